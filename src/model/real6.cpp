@@ -1,0 +1,91 @@
+#include "real6.h"
+
+#include "faults.h"
+
+#include <cmath>
+#include <cstring>
+
+namespace {
+
+constexpr int real6Bias = 129;
+constexpr int extendedBias = 16383;
+constexpr int fractionBits = 39;
+constexpr std::uint64_t fractionMask = 0x0000'007F'FFFF'FFFF; // low 39 bits
+constexpr std::uint64_t keptOverflow = 0x0000'0100'0000'0000; // 2^40
+
+// The 80-bit pattern of an extended value: explicit 64-bit significand,
+// then 15 exponent bits and the sign.
+struct ExtendedBits {
+    std::uint64_t significand;
+    std::uint16_t signAndExponent;
+};
+
+ExtendedBits bitsOf(Extended value)
+{
+    ExtendedBits bits{};
+    std::memcpy(&bits.significand, &value, sizeof bits.significand);
+    std::memcpy(&bits.signAndExponent, reinterpret_cast<const unsigned char*>(&value) + 8,
+                sizeof bits.signAndExponent);
+    return bits;
+}
+
+int exponentOf(const Real6& r) { return r.bytes[0]; }
+bool signOf(const Real6& r) { return (r.bytes[5] & 0x80) != 0; }
+
+std::uint64_t fractionOf(const Real6& r)
+{
+    std::uint64_t f = r.bytes[5] & 0x7F;
+    for (int b = 4; b >= 1; --b)
+        f = (f << 8) | r.bytes[static_cast<std::size_t>(b)];
+    return f;
+}
+
+Real6 encode(bool negative, int exponent, std::uint64_t fraction)
+{
+    Real6 r;
+    r.bytes[0] = static_cast<std::uint8_t>(exponent);
+    for (std::size_t b = 1; b <= 5; ++b, fraction >>= 8)
+        r.bytes[b] = static_cast<std::uint8_t>(fraction & 0xFF);
+    if (negative)
+        r.bytes[5] |= 0x80;
+    return r;
+}
+
+} // namespace
+
+Extended carica6(const Real6& r)
+{
+    if (exponentOf(r) == 0)
+        return 0.0L;
+    const auto significand = static_cast<Extended>((std::uint64_t{1} << fractionBits) | fractionOf(r));
+    const Extended magnitude = std::ldexp(significand, exponentOf(r) - real6Bias - fractionBits);
+    return signOf(r) ? -magnitude : magnitude;
+}
+
+void salva6(Real6& field, Extended value)
+{
+    const ExtendedBits bits = bitsOf(value);
+    const bool negative = (bits.signAndExponent & 0x8000) != 0;
+    const int biased = bits.signAndExponent & 0x7FFF;
+    if (biased == 0x7FFF) // infinity; a NaN cannot arise from finite inputs
+        throw EOverflow();
+    if (biased == 0 || bits.significand == 0) { // zero or far below 2^-128
+        field = Real6{};
+        return;
+    }
+
+    // Keep the top 40 bits and add the 41st: halves round away from zero.
+    std::uint64_t kept = (bits.significand >> 24) + ((bits.significand >> 23) & 1);
+    int exponent = biased - extendedBias + real6Bias;
+    if (kept == keptOverflow) {
+        kept >>= 1;
+        ++exponent;
+    }
+    if (exponent <= 0) {
+        field = Real6{};
+        return;
+    }
+    if (exponent > 255)
+        throw EOverflow();
+    field = encode(negative, exponent, kept & fractionMask);
+}

@@ -1,0 +1,117 @@
+#include "simulation.h"
+
+#include "conversions.h"
+#include "input_window.h"
+#include "state.h"
+
+#include <algorithm>
+#include <cassert>
+
+namespace {
+
+InputWindow* window = nullptr;
+
+// The count check accepts counts below this; the run then writes entries
+// 1 to count + 1 of each series, so 19999 fills them exactly.
+constexpr std::int32_t countLimit = seriesCapacity;
+constexpr std::int32_t largestCount = seriesCapacity - 1;
+
+// One model constant: where it lives, its exclusive bounds, what replaces it
+// when it is out of them, and what the user is told.
+struct ConstantCheck {
+    Real6 ModelState::*field;
+    Extended above;
+    Extended below;
+    Extended reset; // narrowed like the preset text that holds the same value
+    const char* message;
+};
+
+const ConstantCheck constantChecks[] = {
+    {&ModelState::A, 1.0L, 1.5L, 1.1L, " non va bene,scegli A fra 1 e 1.5, esclusi "},
+    {&ModelState::B, 0.0L, 1.0L, 0.001L, " non va bene,scegli B fra 0 e 1, esclusi "},
+    {&ModelState::C, 0.9L, 1.0L, 0.99L, " non va bene,scegli C fra 0.9 e 1, esclusi "},
+    {&ModelState::F, 0.0L, 0.01L, 0.0002L, " non va bene,scegli F fra 0 e 0.01, esclusi "},
+};
+
+const char* const countMessage = " non va bene,scegli meno di 20000 iterazioni ";
+
+void storeReal(Real6& field, int box)
+{
+    salva6(field, valreale(window->inputText(box)).value);
+}
+
+// Hides the plot and shows the message; `reset` puts the rejected quantity
+// back to its default in between.
+template <typename Reset>
+void reject(const char* message, Reset reset)
+{
+    window->setPlotVisible(false);
+    reset();
+    window->setErrorVisible(true);
+    window->setErrorText(message);
+}
+
+} // namespace
+
+void attachInputWindow(InputWindow* w)
+{
+    window = w;
+}
+
+std::int32_t iterationsInBounds()
+{
+    return std::min(stato.iterazioni, largestCount);
+}
+
+void leggidati()
+{
+    assert(window != nullptr);
+    int box = 1;
+    for (const ConstantCheck& check : constantChecks)
+        storeReal(stato.*check.field, box++);
+    storeReal(stato.conigli[1], 5);
+    storeReal(stato.volpi[1], 6);
+    stato.iterazioni = valintero(window->inputText(7)).value;
+
+    for (const ConstantCheck& check : constantChecks) {
+        const Extended value = carica6(stato.*check.field);
+        if (!(check.above < value && value < check.below)) {
+            reject(check.message, [&] { salva6(stato.*check.field, check.reset); });
+            return;
+        }
+    }
+    if (!(stato.iterazioni < countLimit)) {
+        reject(countMessage, [] { stato.iterazioni = largestCount; });
+        return;
+    }
+    window->setErrorVisible(false);
+    window->setPlotVisible(true);
+}
+
+void calcola()
+{
+    leggidati();
+    const std::int32_t steps = iterationsInBounds();
+    for (stato.i = 1; stato.i <= steps; ++stato.i) {
+        const Extended x = carica6(stato.conigli[stato.i]);
+        const Extended y = carica6(stato.volpi[stato.i]);
+        const Extended t1 = carica6(stato.A) * x;
+        const Extended t2 = carica6(stato.B) * x;
+        const Extended t3 = t2 * y;
+        salva6(stato.conigli[stato.i + 1], t1 - t3);
+        const Extended u1 = carica6(stato.C) * y;
+        const Extended u2 = carica6(stato.F) * x;
+        const Extended u3 = u2 * y;
+        salva6(stato.volpi[stato.i + 1], u1 + u3);
+    }
+}
+
+void arrotonda()
+{
+    calcola();
+    const std::int32_t steps = iterationsInBounds();
+    for (stato.i = 1; stato.i <= steps; ++stato.i) {
+        stato.puntix[stato.i] = intero(carica6(stato.conigli[stato.i]));
+        stato.puntiy[stato.i] = intero(carica6(stato.volpi[stato.i]));
+    }
+}

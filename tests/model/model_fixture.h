@@ -1,0 +1,29 @@
+#pragma once
+
+#include "fake_window.h"
+#include "real6.h"
+#include "state.h"
+
+#include <gtest/gtest.h>
+
+// A zero model state, as at program start, read through a fake window.
+class ModelFixture : public testing::Test {
+protected:
+    FakeWindow window;
+
+    void SetUp() override
+    {
+        stato = ModelState{};
+        window.texts = presetTexts;
+        window.calls.clear();
+        attachInputWindow(&window);
+    }
+    void TearDown() override { attachInputWindow(nullptr); }
+
+    static Real6 stored(Extended value)
+    {
+        Real6 r;
+        salva6(r, value);
+        return r;
+    }
+};

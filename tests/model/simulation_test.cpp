@@ -1,0 +1,108 @@
+#include "faults.h"
+#include "hex.h"
+#include "model_fixture.h"
+#include "conversions.h"
+#include "simulation.h"
+
+#include <cmath>
+#include <utility>
+
+namespace {
+
+class Simulation : public ModelFixture {
+protected:
+    void runWith(int box, const std::string& text)
+    {
+        window.texts.at(static_cast<std::size_t>(box - 1)) = text;
+        arrotonda();
+    }
+};
+
+TEST_F(Simulation, PresetTrajectory)
+{
+    arrotonda();
+    EXPECT_NEAR(static_cast<double>(carica6(stato.conigli[2])), 82.4, 82.4 * 0x1p-39);
+    EXPECT_NEAR(static_cast<double>(carica6(stato.volpi[2])), 70.42, 70.42 * 0x1p-39);
+
+    const std::pair<int, int> firstPoints[] = {{80, 70}, {82, 70}, {85, 71}, {87, 71}, {90, 72}};
+    for (int k = 1; k <= 5; ++k) {
+        EXPECT_EQ(stato.puntix[k], firstPoints[k - 1].first) << "point " << k;
+        EXPECT_EQ(stato.puntiy[k], firstPoints[k - 1].second) << "point " << k;
+    }
+    for (int k = 1; k <= 500; ++k) {
+        EXPECT_TRUE(stato.puntix[k] >= 8 && stato.puntix[k] <= 165) << "point " << k << " x " << stato.puntix[k];
+        EXPECT_TRUE(stato.puntiy[k] >= 61 && stato.puntiy[k] <= 156) << "point " << k << " y " << stato.puntiy[k];
+    }
+    // Entry 501 is computed but never rounded.
+    EXPECT_NE(carica6(stato.conigli[501]), 0.0L);
+    EXPECT_EQ(stato.puntix[501], 0);
+}
+
+TEST_F(Simulation, SmallCounts)
+{
+    runWith(7, "1");
+    EXPECT_NE(carica6(stato.conigli[2]), 0.0L);
+    EXPECT_EQ(carica6(stato.conigli[3]), 0.0L);
+    EXPECT_EQ(stato.puntix[1], 80);
+    EXPECT_EQ(stato.puntix[2], 0);
+
+    for (const char* count : {"0", "-5"}) {
+        stato = ModelState{};
+        runWith(7, count);
+        EXPECT_EQ(carica6(stato.conigli[1]), 80.0L) << count;
+        EXPECT_EQ(carica6(stato.conigli[2]), 0.0L) << count;
+        EXPECT_EQ(stato.puntix[1], 0) << count;
+    }
+}
+
+TEST_F(Simulation, FoxesAboveABOverBMakeRabbitsNegative)
+{
+    runWith(6, "2000"); // A / B = 1100
+    EXPECT_LT(stato.puntix[2], 0);
+    EXPECT_EQ(stato.puntix[2], intero(carica6(stato.conigli[2])));
+    EXPECT_NE(stato.puntiy[500], 0); // the run goes on
+}
+
+TEST_F(Simulation, OverflowInMidRunKeepsTheEarlierEntries)
+{
+    window.texts = {"1.4999", "0.001", "0.99", "0.0002", "1e38", "0", "5"};
+    EXPECT_THROW(arrotonda(), EOverflow);
+    EXPECT_EQ(stato.conigli[2], stored(carica6(stato.A) * carica6(stato.conigli[1])));
+    EXPECT_EQ(carica6(stato.conigli[3]), 0.0L); // 2.2e38 was never stored
+    EXPECT_EQ(stato.i, 2);
+    EXPECT_EQ(stato.puntix[1], 0); // nothing rounded
+}
+
+TEST_F(Simulation, InvalidRoundingKeepsThePointsBeforeIt)
+{
+    window.texts = {"1.4999", "0.001", "0.99", "0.0002", "2e9", "0", "3"};
+    EXPECT_THROW(arrotonda(), EInvalidOp);
+    EXPECT_EQ(stato.puntix[1], 2000000000);
+    EXPECT_EQ(stato.puntiy[1], 0);
+    EXPECT_EQ(stato.puntix[2], 0);
+    EXPECT_EQ(stato.i, 2);
+}
+
+// With a bad A the count check is skipped; whatever the count, no loop may
+// go past entry 20000. In a debug build an index past it also asserts.
+// C = 1 (not checked either) and no rabbits keep the foxes at 70 throughout.
+TEST_F(Simulation, DoesNotWritePastTheLastEntry)
+{
+    const std::pair<const char*, std::int32_t> counts[] = {
+        {"50000", 50000}, {"2147483647", 2147483647}, {"$7FFFFFFF", 2147483647}};
+    for (auto [count, value] : counts) {
+        SCOPED_TRACE(count);
+        stato = ModelState{};
+        window.texts = {"0", "0.001", "1", "0.0002", "0", "70", count};
+        arrotonda();
+        EXPECT_EQ(stato.iterazioni, value);
+        EXPECT_EQ(iterationsInBounds(), 19999);
+        EXPECT_EQ(carica6(stato.volpi[20000]), 70.0L);
+        EXPECT_EQ(stato.puntiy[19999], 70);
+        EXPECT_EQ(stato.puntiy[20000], 0);
+        // volpi follows conigli in the record: a conigli[20001] would land on volpi[1].
+        EXPECT_EQ(carica6(stato.volpi[1]), 70.0L);
+    }
+}
+
+} // namespace
