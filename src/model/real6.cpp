@@ -2,7 +2,6 @@
 
 #include "faults.h"
 
-#include <cmath>
 #include <cstring>
 
 namespace {
@@ -28,6 +27,21 @@ ExtendedBits bitsOf(Extended value)
                 sizeof bits.signAndExponent);
     return bits;
 }
+
+// significandScale[e] = 2^(e - 129 - 39), the weight of the significand's
+// last bit for exponent byte e (unused for e == 0, which means zero).
+constexpr std::array<Extended, 256> makeSignificandScale()
+{
+    std::array<Extended, 256> scale{};
+    Extended weight = 1.0L;
+    for (int k = 0; k < real6Bias + fractionBits - 1; ++k)
+        weight /= 2; // exact: 2^-167 is far inside the extended range
+    for (std::size_t e = 1; e < scale.size(); ++e, weight *= 2)
+        scale[e] = weight;
+    return scale;
+}
+
+constexpr std::array<Extended, 256> significandScale = makeSignificandScale();
 
 int exponentOf(const Real6& r) { return r.bytes[0]; }
 bool signOf(const Real6& r) { return (r.bytes[5] & 0x80) != 0; }
@@ -57,8 +71,10 @@ Extended carica6(const Real6& r)
 {
     if (exponentOf(r) == 0)
         return 0.0L;
-    const auto significand = static_cast<Extended>((std::uint64_t{1} << fractionBits) | fractionOf(r));
-    const Extended magnitude = std::ldexp(significand, exponentOf(r) - real6Bias - fractionBits);
+    // The 40-bit significand converts exactly, and scaling by a power of two
+    // is exact: no rounding anywhere.
+    const auto significand = static_cast<std::int64_t>((std::uint64_t{1} << fractionBits) | fractionOf(r));
+    const Extended magnitude = static_cast<Extended>(significand) * significandScale[exponentOf(r)];
     return signOf(r) ? -magnitude : magnitude;
 }
 
