@@ -1,0 +1,50 @@
+#pragma once
+
+#include "edit_box.h"
+#include "form.h"
+#include "image_control.h"
+#include "input_window.h"
+#include "clickable_panel.h"
+#include "push_button.h"
+
+// The main window: the plot area, two size references, the button "grafico",
+// three preset panels, seven input boxes, the red error box and the
+// coordinate box. It is also the window the model reads its inputs from.
+// The controls belong to the window (Qt parents them) and live as long as it.
+class TForm1 : public Form, public InputWindow {
+public:
+    TForm1();
+    ~TForm1() override;
+
+    ImageControl* Image1 = nullptr; // the plot area
+    PushButton* Button1 = nullptr;
+    ClickablePanel* Panel1 = nullptr;
+    EditBox* Edit1 = nullptr;
+    EditBox* Edit2 = nullptr;
+    EditBox* Edit3 = nullptr;
+    EditBox* Edit4 = nullptr;
+    ClickablePanel* Panel2 = nullptr;
+    EditBox* Edit5 = nullptr;
+    EditBox* Edit6 = nullptr;
+    ClickablePanel* Panel3 = nullptr;
+    EditBox* Edit7 = nullptr;
+    EditBox* Edit8 = nullptr;     // the error box
+    ImageControl* Image2 = nullptr; // width reference of the enlarged plot area
+    ImageControl* Image3 = nullptr; // height reference of the enlarged plot area
+    EditBox* Edit9 = nullptr;     // the coordinate box
+
+    void Button1Click();
+    void Panel1Click();
+    void Panel2Click();
+    void Panel3Click();
+    void coord(Qt::MouseButton Button, Qt::KeyboardModifiers Shift, int X, int Y);
+    void coordcanc(Qt::MouseButton Button, Qt::KeyboardModifiers Shift, int X, int Y);
+
+    // InputWindow: Edit1..Edit7 in, Image1 and Edit8 switched.
+    std::string inputText(int box) const override;
+    void setPlotVisible(bool visible) override;
+    void setErrorVisible(bool visible) override;
+    void setErrorText(const std::string& text) override;
+};
+
+extern TForm1* Form1;

@@ -1,0 +1,13 @@
+#include "Unit2.h"
+
+TForm2* Form2 = nullptr;
+
+TForm2::TForm2()
+    : Form({.caption = QStringLiteral("Form2"),
+            .frame = {109, 302, 544, 375},
+            .color = {}, // the platform's window colour
+            .fontHeight = 13,
+            .pixelsPerInch = 120,
+            .textHeight = 16})
+{
+}

@@ -1,0 +1,18 @@
+#pragma once
+
+#include <QString>
+
+// The application title: the executable's file name without its folder, cut
+// at its first ".", every character after the first in lower case.
+QString applicationTitle(const QString& executablePath);
+
+// The text of a fault box: the message, with "." appended when its last
+// character sorts after "." (so "Floating point overflow" gains one and a
+// message ending in a space does not).
+QString faultBoxText(const QString& message);
+
+// Shows the modal fault box for `message`: stop icon, one OK button, the
+// application title of this executable as caption. Every other window of the
+// program is disabled until it is closed; the keyboard focus then goes back
+// where it was.
+void showFaultBox(const QString& message);

@@ -1,0 +1,65 @@
+#pragma once
+
+#include <QColor>
+#include <QRect>
+#include <QScrollArea>
+#include <QString>
+
+#include <initializer_list>
+
+// What a window's stored layout fixes about the window itself. Its controls
+// are placed in layout units: pixels of a screen of `pixelsPerInch` on which
+// "0" in the window's font is `textHeight` pixels high.
+struct StoredLayout {
+    QString caption;
+    QRect frame;            // outer position and size in screen pixels; never scaled
+    QColor color;           // the window's background; the platform's when invalid
+    int fontHeight = 13;    // character height of the sans font, in layout pixels
+    int pixelsPerInch = 120;
+    int textHeight = 16;
+};
+
+// A top-level window built from a stored layout. Controls are children of
+// client() and are placed in client coordinates.
+//
+// Scrolling: the scroll range is the largest right and the largest bottom edge
+// of the visible controls, recomputed whenever a control is moved, resized,
+// shown or hidden; a bar appears in each direction in which the range exceeds
+// the client area. Line step 8 pixels, page step one client extent, and a
+// dragged thumb applies when it is released. Scrolling moves all controls.
+class Form : public QScrollArea {
+    Q_OBJECT
+public:
+    explicit Form(const StoredLayout& stored);
+
+    QWidget* client() const { return widget(); }
+
+    // Fits the window to the screen it is on: the font height is rescaled by
+    // (screen density / pixelsPerInch), then the controls follow the measured
+    // height of "0" in that font (see scaleControls).
+    void scaleToScreen();
+
+    // When `measuredTextHeight` differs from the layout's text height, every
+    // control's edges are multiplied by measuredTextHeight / textHeight and
+    // rounded halves away from zero; an edit box instead takes the height of a
+    // text line plus 8. The window's own position and size never change.
+    void scaleControls(int measuredTextHeight);
+
+    // Chains the keyboard focus through `controls` in this order. Controls that
+    // cannot take the focus, or are hidden, are passed over.
+    void setTabOrder(std::initializer_list<QWidget*> controls);
+
+signals:
+    void closed();
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+
+private:
+    void updateScrollRange();
+
+    StoredLayout layout;
+    bool shown = false; // the outer size is fitted to the frame at the first show
+};

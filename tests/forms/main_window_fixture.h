@@ -1,0 +1,53 @@
+#pragma once
+
+#include "Unit1.h"
+
+#include <QtTest>
+
+#include <map>
+#include <memory>
+
+// A fresh main window per test, shown and active, at its layout's own scale.
+class MainWindowFixture {
+public:
+    bool open()
+    {
+        form = std::make_unique<TForm1>();
+        Form1 = form.get();
+        form->show();
+        return QTest::qWaitForWindowActive(form.get());
+    }
+    void close()
+    {
+        Form1 = nullptr;
+        form.reset();
+    }
+
+    // The control of the main window with this name.
+    QWidget* control(const QString& name) const
+    {
+        const std::map<QString, QWidget*> controls{
+            {"Image1", form->Image1}, {"Image2", form->Image2}, {"Image3", form->Image3},
+            {"Button1", form->Button1}, {"Panel1", form->Panel1}, {"Panel2", form->Panel2},
+            {"Panel3", form->Panel3}, {"Edit1", form->Edit1}, {"Edit2", form->Edit2},
+            {"Edit3", form->Edit3}, {"Edit4", form->Edit4}, {"Edit5", form->Edit5},
+            {"Edit6", form->Edit6}, {"Edit7", form->Edit7}, {"Edit8", form->Edit8},
+            {"Edit9", form->Edit9}};
+        return controls.at(name);
+    }
+
+    // Mouse and keys as the platform delivers them, to whatever control is
+    // under the pointer or has the focus.
+    void click(QWidget* control, QPoint at = {}) const
+    {
+        QTest::mouseClick(window(), Qt::LeftButton, {}, windowPoint(control, at, true));
+    }
+    void key(Qt::Key key, Qt::KeyboardModifiers shift = {}) const { QTest::keyClick(window(), key, shift); }
+    QPoint windowPoint(QWidget* control, QPoint at, bool centreWhenNull = false) const
+    {
+        return control->mapTo(form.get(), centreWhenNull && at.isNull() ? control->rect().center() : at);
+    }
+    QWindow* window() const { return form->windowHandle(); }
+
+    std::unique_ptr<TForm1> form;
+};

@@ -1,0 +1,302 @@
+// The main window: its stored layout and scaling, start state, keyboard
+// order, presets, scrolling, and the operations the model reads it through.
+#include "colors.h"
+#include "main_window_fixture.h"
+
+#include <QScrollBar>
+
+class MainWindowTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void init() { QVERIFY(fixture.open()); }
+    void cleanup() { fixture.close(); }
+
+    void controlsSitAtTheirScaledPlaces_data();
+    void controlsSitAtTheirScaledPlaces();
+    void startsAsStored();
+    void hiddenBoxesLeaveTheWindowColourAndShownOnesPaint();
+
+    void tabCyclesButtonAndVisibleEditBoxes_data();
+    void tabCyclesButtonAndVisibleEditBoxes();
+    void enterInAnEditBoxPressesNothing();
+
+    void presetsWriteTheirTexts_data();
+    void presetsWriteTheirTexts();
+
+    void scrollRangeFollowsTheVisibleControls_data();
+    void scrollRangeFollowsTheVisibleControls();
+    void scrollBarsStepAndMoveTheControls();
+
+    void modelReadsAndSwitchesTheseControls();
+
+private:
+    MainWindowFixture fixture;
+};
+
+void MainWindowTest::controlsSitAtTheirScaledPlaces_data()
+{
+    QTest::addColumn<QString>("control");
+    QTest::addColumn<int>("measuredHeight");
+    QTest::addColumn<QRect>("geometry");
+
+    struct Row {
+        const char* control;
+        QRect atLayoutHeight; // measured 16: the stored layout itself
+        QRect atHeight13;     // edges * 13/16, halves away from zero; edit boxes 13 + 8 high
+    };
+    const Row rows[] = {
+        {"Image1", {152, 24, 345, 313}, {124, 20, 280, 254}},
+        {"Image2", {0, 0, 1000, 9}, {0, 0, 813, 7}},
+        {"Image3", {0, -192, 9, 500}, {0, -156, 7, 406}},
+        {"Button1", {48, 320, 57, 25}, {39, 260, 46, 20}},
+        {"Panel1", {24, 40, 105, 17}, {20, 33, 85, 13}},
+        {"Edit1", {80, 72, 65, 24}, {65, 59, 53, 21}},
+        {"Edit2", {80, 104, 65, 24}, {65, 85, 53, 21}},
+        {"Edit3", {80, 136, 65, 24}, {65, 111, 53, 21}},
+        {"Edit4", {80, 168, 65, 24}, {65, 137, 53, 21}},
+        {"Panel2", {16, 208, 121, 17}, {13, 169, 98, 14}},
+        {"Edit5", {24, 232, 49, 24}, {20, 189, 39, 21}},
+        {"Edit6", {88, 232, 49, 24}, {72, 189, 39, 21}},
+        {"Panel3", {16, 264, 121, 17}, {13, 215, 98, 13}},
+        {"Edit7", {32, 288, 89, 24}, {26, 234, 72, 21}},
+        {"Edit8", {160, 24, 337, 24}, {130, 20, 274, 21}},
+        {"Edit9", {32, 368, 89, 24}, {26, 299, 72, 21}},
+    };
+    for (const Row& row : rows) {
+        QTest::addRow("%s at 16", row.control) << row.control << 16 << row.atLayoutHeight;
+        QTest::addRow("%s at 13", row.control) << row.control << 13 << row.atHeight13;
+    }
+}
+
+void MainWindowTest::controlsSitAtTheirScaledPlaces()
+{
+    QFETCH(QString, control);
+    QFETCH(int, measuredHeight);
+    QFETCH(QRect, geometry);
+
+    fixture.form->scaleControls(measuredHeight);
+
+    QCOMPARE(fixture.control(control)->geometry(), geometry);
+    // The window itself keeps its stored place and outer size.
+    QCOMPARE(fixture.form->frameGeometry(), QRect(225, 75, 544, 472));
+}
+
+void MainWindowTest::startsAsStored()
+{
+    TForm1& form = *fixture.form;
+    QCOMPARE(form.windowTitle(), QStringLiteral("lepravo"));
+    QCOMPARE(form.palette().color(QPalette::Window), clSilver);
+    QCOMPARE(form.Button1->text(), QStringLiteral("grafico"));
+    QCOMPARE(form.Panel1->text(), QStringLiteral("costanti"));
+    QCOMPARE(form.Panel2->text(), QStringLiteral("Condizioni iniziali"));
+    QCOMPARE(form.Panel3->text(), QStringLiteral("numero iterazioni"));
+    const QStringList labels{"A", "B", "C", "F", "conigli", "volpi", "iterazioni", "Errore", "coordinate"};
+    const EditBox* const edits[] = {form.Edit1, form.Edit2, form.Edit3, form.Edit4, form.Edit5,
+                                    form.Edit6, form.Edit7, form.Edit8, form.Edit9};
+    for (int box = 0; box < 9; ++box)
+        QCOMPARE(edits[box]->text(), labels[box]);
+
+    QVERIFY(form.Image1->isVisible());
+    QVERIFY(!form.Edit8->isVisible());
+    QVERIFY(!form.Edit9->isVisible());
+    QCOMPARE(QApplication::focusWidget(), form.Button1);
+    QVERIFY(form.horizontalScrollBar()->isVisible());
+    QVERIFY(!form.verticalScrollBar()->isVisible());
+}
+
+void MainWindowTest::hiddenBoxesLeaveTheWindowColourAndShownOnesPaint()
+{
+    TForm1& form = *fixture.form;
+    const QPoint insideErrorBox = fixture.windowPoint(form.Edit8, {300, 12});
+
+    QCOMPARE(form.grab().toImage().pixelColor(insideErrorBox), clSilver);
+    form.Edit8->show();
+    QCOMPARE(form.grab().toImage().pixelColor(insideErrorBox), clRed);
+}
+
+void MainWindowTest::tabCyclesButtonAndVisibleEditBoxes_data()
+{
+    QTest::addColumn<bool>("backwards");
+    QTest::addColumn<bool>("boxesShown"); // the error and coordinate boxes
+    QTest::addColumn<QStringList>("order");
+
+    QTest::newRow("Tab") << false << false
+                         << QStringList{"Edit1", "Edit2", "Edit3", "Edit4", "Edit5", "Edit6", "Edit7", "Button1"};
+    QTest::newRow("Shift+Tab") << true << false
+                               << QStringList{"Edit7", "Edit6", "Edit5", "Edit4", "Edit3", "Edit2", "Edit1", "Button1"};
+    QTest::newRow("Tab with both boxes shown")
+        << false << true
+        << QStringList{"Edit1", "Edit2", "Edit3", "Edit4", "Edit5", "Edit6", "Edit7", "Edit8", "Edit9", "Button1"};
+}
+
+void MainWindowTest::tabCyclesButtonAndVisibleEditBoxes()
+{
+    QFETCH(bool, backwards);
+    QFETCH(bool, boxesShown);
+    QFETCH(QStringList, order);
+
+    fixture.form->Edit8->setVisible(boxesShown);
+    fixture.form->Edit9->setVisible(boxesShown);
+    for (const QString& name : order) {
+        fixture.key(backwards ? Qt::Key_Backtab : Qt::Key_Tab, backwards ? Qt::ShiftModifier : Qt::NoModifier);
+        QWidget* focused = QApplication::focusWidget();
+        QCOMPARE(focused, fixture.control(name));
+        // Entered by the keyboard, an edit box has its whole text selected.
+        if (auto* edit = dynamic_cast<EditBox*>(focused))
+            QCOMPARE(edit->selectedText(), edit->text());
+    }
+}
+
+void MainWindowTest::enterInAnEditBoxPressesNothing()
+{
+    int presses = 0;
+    fixture.form->Button1->onClick = [&] { ++presses; };
+
+    fixture.click(fixture.form->Edit3);
+    QVERIFY(!fixture.form->Edit3->hasSelectedText());
+    fixture.key(Qt::Key_Return);
+    QCOMPARE(presses, 0);
+
+    fixture.key(Qt::Key_Tab, Qt::ShiftModifier); // back through Edit2, Edit1 to the button
+    fixture.key(Qt::Key_Tab, Qt::ShiftModifier);
+    fixture.key(Qt::Key_Tab, Qt::ShiftModifier);
+    fixture.key(Qt::Key_Return);
+    QCOMPARE(presses, 1);
+}
+
+void MainWindowTest::presetsWriteTheirTexts_data()
+{
+    QTest::addColumn<QString>("panel");
+    QTest::addColumn<int>("clicks");
+    QTest::addColumn<QString>("typedFirst"); // typed into every input box before
+    QTest::addColumn<bool>("errorShown");
+    QTest::addColumn<QStringList>("texts");  // Edit1 .. Edit7 afterwards
+
+    const QString typed = QStringLiteral("9x");
+    QTest::newRow("costanti") << "Panel1" << 1 << "" << false
+                              << QStringList{"1.1", "0.001", "0.99", "0.0002", "conigli", "volpi", "iterazioni"};
+    QTest::newRow("costanti clicked twice gives the same texts")
+        << "Panel1" << 2 << "" << false
+        << QStringList{"1.1", "0.001", "0.99", "0.0002", "conigli", "volpi", "iterazioni"};
+    QTest::newRow("costanti replaces typed text")
+        << "Panel1" << 1 << typed << false << QStringList{"1.1", "0.001", "0.99", "0.0002", typed, typed, typed};
+    QTest::newRow("Condizioni iniziali") << "Panel2" << 1 << "" << false
+                                         << QStringList{"A", "B", "C", "F", "80", "70", "iterazioni"};
+    QTest::newRow("Condizioni iniziali replaces typed text")
+        << "Panel2" << 1 << typed << false << QStringList{typed, typed, typed, typed, "80", "70", typed};
+    QTest::newRow("numero iterazioni") << "Panel3" << 1 << "" << false
+                                       << QStringList{"A", "B", "C", "F", "conigli", "volpi", "500"};
+    QTest::newRow("numero iterazioni clicked twice") << "Panel3" << 2 << "" << false
+                                                     << QStringList{"A", "B", "C", "F", "conigli", "volpi", "500"};
+    QTest::newRow("a preset leaves a visible error box as it is")
+        << "Panel1" << 1 << "" << true
+        << QStringList{"1.1", "0.001", "0.99", "0.0002", "conigli", "volpi", "iterazioni"};
+}
+
+void MainWindowTest::presetsWriteTheirTexts()
+{
+    QFETCH(QString, panel);
+    QFETCH(int, clicks);
+    QFETCH(QString, typedFirst);
+    QFETCH(bool, errorShown);
+    QFETCH(QStringList, texts);
+
+    TForm1& form = *fixture.form;
+    EditBox* const inputs[] = {form.Edit1, form.Edit2, form.Edit3, form.Edit4, form.Edit5, form.Edit6, form.Edit7};
+    if (!typedFirst.isEmpty()) {
+        for (EditBox* input : inputs) {
+            fixture.click(input);
+            input->selectAll();
+            QTest::keyClicks(input, typedFirst);
+        }
+    }
+    form.Edit8->setVisible(errorShown);
+
+    for (int click = 0; click < clicks; ++click)
+        fixture.click(fixture.control(panel));
+
+    for (int box = 0; box < 7; ++box)
+        QCOMPARE(inputs[box]->text(), texts[box]);
+    QCOMPARE(form.Edit8->isVisible(), errorShown);
+    QCOMPARE(form.Edit8->text(), QStringLiteral("Errore"));
+}
+
+void MainWindowTest::scrollRangeFollowsTheVisibleControls_data()
+{
+    QTest::addColumn<QString>("change");
+    QTest::addColumn<QSize>("range");
+    QTest::addColumn<bool>("verticalBar");
+
+    // At start: Image2 reaches x = 1000, the button y = 345.
+    QTest::newRow("at start") << "" << QSize(1000, 345) << false;
+    QTest::newRow("coordinate box shown") << "show Edit9" << QSize(1000, 392) << false;
+    QTest::newRow("plot area enlarged") << "enlarge Image1" << QSize(1152, 524) << true;
+    QTest::newRow("enlarged plot area hidden") << "enlarge and hide Image1" << QSize(1000, 345) << false;
+    QTest::newRow("size reference moved") << "move Image2" << QSize(1200, 345) << false;
+}
+
+void MainWindowTest::scrollRangeFollowsTheVisibleControls()
+{
+    QFETCH(QString, change);
+    QFETCH(QSize, range);
+    QFETCH(bool, verticalBar);
+
+    TForm1& form = *fixture.form;
+    if (change == "show Edit9")
+        form.Edit9->show();
+    if (change.startsWith("enlarge"))
+        form.Image1->resize(1000, 500);
+    if (change.endsWith("hide Image1"))
+        form.Image1->hide();
+    if (change == "move Image2")
+        form.Image2->move(200, 0);
+    // Qt shows or hides a bar once control is back in the event loop.
+    QCoreApplication::sendPostedEvents();
+
+    QCOMPARE(form.client()->size(), range);
+    QVERIFY(form.horizontalScrollBar()->isVisible());
+    QCOMPARE(form.verticalScrollBar()->isVisible(), verticalBar);
+    QCOMPARE(form.horizontalScrollBar()->maximum(), range.width() - form.viewport()->width());
+}
+
+void MainWindowTest::scrollBarsStepAndMoveTheControls()
+{
+    TForm1& form = *fixture.form;
+    QScrollBar* bar = form.horizontalScrollBar();
+    QCOMPARE(bar->singleStep(), 8);
+    QCOMPARE(bar->pageStep(), form.viewport()->width());
+    QVERIFY(!bar->hasTracking()); // a dragged thumb applies on release
+
+    form.resize(400, 300);
+    QCOMPARE(bar->pageStep(), form.viewport()->width());
+    QCOMPARE(form.verticalScrollBar()->pageStep(), form.viewport()->height());
+
+    bar->triggerAction(QAbstractSlider::SliderSingleStepAdd);
+    QCOMPARE(form.Image1->mapTo(form.viewport(), QPoint(0, 0)), QPoint(152 - 8, 24));
+    QCOMPARE(form.Button1->mapTo(form.viewport(), QPoint(0, 0)), QPoint(48 - 8, 320));
+}
+
+void MainWindowTest::modelReadsAndSwitchesTheseControls()
+{
+    TForm1& form = *fixture.form;
+    EditBox* const inputs[] = {form.Edit1, form.Edit2, form.Edit3, form.Edit4, form.Edit5, form.Edit6, form.Edit7};
+    for (int box = 1; box <= 7; ++box)
+        inputs[box - 1]->setText(QStringLiteral("box %1 \u00e8").arg(box));
+    for (int box = 1; box <= 7; ++box)
+        QCOMPARE(form.inputText(box), "box " + std::to_string(box) + " \xc3\xa8");
+
+    form.setPlotVisible(false);
+    form.setErrorVisible(true);
+    form.setErrorText(" non va bene ");
+    QVERIFY(!form.Image1->isVisible());
+    QVERIFY(form.Edit8->isVisible());
+    QCOMPARE(form.Edit8->text(), QStringLiteral(" non va bene "));
+    form.setErrorVisible(false);
+    form.setPlotVisible(true);
+    QVERIFY(form.Image1->isVisible());
+    QVERIFY(!form.Edit8->isVisible());
+}
+
+QTEST_MAIN(MainWindowTest)
+#include "tst_main_window.moc"
