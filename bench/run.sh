@@ -1,0 +1,44 @@
+#!/usr/bin/env bash
+# Runs every benchmark of the ordinary build and prints each as a ratio to its
+# floor: the model and drawing benchmarks (Google Benchmark), then start-up
+# time and peak memory of lepravo against a minimal Qt Widgets window, both in
+# a private Xvfb, as medians of several alternating runs.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+bench=build/default/bench
+program=build/default/src/app/lepravo
+runs=${RUNS:-11}
+
+if [ ! -x "$bench/startup_probe" ] || [ ! -x "$program" ]; then
+  echo "Build first: scripts/setup.sh && cmake --preset default && cmake --build --preset default" >&2
+  exit 1
+fi
+
+for benchmark in "$bench"/*_bench; do
+  "$benchmark" --benchmark_color=false
+done
+
+work=$(mktemp -d)
+trap 'kill $xvfb 2>/dev/null; rm -rf "$work"' EXIT
+Xvfb -displayfd 3 -screen 0 1280x1024x24 -noreset -nolisten tcp 3>"$work/display" 2>/dev/null &
+xvfb=$!
+for _ in $(seq 100); do [ -s "$work/display" ] && break; sleep 0.1; done
+export DISPLAY=":$(cat "$work/display")"
+
+# One press of "grafico" with the presets and 19999 iterations, typed as a user would.
+press="xdotool search --sync --name '^lepravo\$' windowfocus --sync \
+  key Tab type 1.1; xdotool key Tab type 0.001; xdotool key Tab type 0.99; xdotool key Tab type 0.0002; \
+  xdotool key Tab type 80; xdotool key Tab type 70; xdotool key Tab type 19999; xdotool key Tab Return"
+
+median() { sort -n | awk '{ v[NR] = $1 } END { print v[int((NR + 1) / 2)] }'; }
+for _ in $(seq "$runs"); do
+  "$bench/startup_probe" --after "$press" "$program" >>"$work/lepravo"
+  "$bench/startup_probe" "$bench/minimal_window" >>"$work/minimal"
+done
+
+for quantity in startup_ms peak_kib; do
+  ours=$(grep -o "$quantity=[0-9.]*" "$work/lepravo" | cut -d= -f2 | median)
+  floor=$(grep -o "$quantity=[0-9.]*" "$work/minimal" | cut -d= -f2 | median)
+  echo "$quantity: lepravo $ours, minimal window $floor"
+  echo "ratio $quantity lepravo / minimal = $(awk -v a="$ours" -v b="$floor" 'BEGIN { printf "%.2f", a / b }')"
+done
