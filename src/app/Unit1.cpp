@@ -1,10 +1,30 @@
 #include "Unit1.h"
 
 #include "colors.h"
+#include "conversions.h"
+#include "simulation.h"
+#include "state.h"
 
 #include <functional>
 
 TForm1* Form1 = nullptr;
+
+namespace {
+
+// Screen points are 32-bit sums of plot points that may lie anywhere in the
+// 32-bit range; like the machine's own adds, they wrap rather than trap.
+std::int32_t wrapped(std::int64_t sum)
+{
+    return static_cast<std::int32_t>(sum);
+}
+
+// The label of the data point under the pointer and the blank rows that erase it.
+const std::string labelGap = "  ";
+const QString blanksAbove(35, u' ');
+const QString blanksOnLabel(36, u' ');
+const QString blanksBelow(33, u' ');
+
+} // namespace
 
 TForm1::TForm1()
     : Form({.caption = QStringLiteral("lepravo"),
@@ -53,6 +73,10 @@ TForm1::~TForm1()
 
 void TForm1::Button1Click()
 {
+    Image1->resize(Image2->width(), Image3->height());
+    pulisci(0, 0, Image2->width() + 500, Image3->height() + 500, clWhite);
+    assi();
+    traccia();
 }
 
 void TForm1::Panel1Click()
@@ -74,12 +98,78 @@ void TForm1::Panel3Click()
     Edit7->setText(QStringLiteral("500"));
 }
 
-void TForm1::coord(Qt::MouseButton, Qt::KeyboardModifiers, int, int)
+// Every button and shift state alike.
+void TForm1::coord(Qt::MouseButton, Qt::KeyboardModifiers, int X, int Y)
 {
+    stato.testox = strintero(X - 10);
+    stato.testoy = strintero(Image1->height() - Y - 20);
+    stato.testo = stato.testox + labelGap + stato.testoy;
+    const QString label = QString::fromStdString(stato.testo);
+    Image1->canvas().textOut(X, Y, label);
+    Edit9->setText(label);
 }
 
-void TForm1::coordcanc(Qt::MouseButton, Qt::KeyboardModifiers, int, int)
+// Every button and shift state alike. X and Y are where the button came up.
+void TForm1::coordcanc(Qt::MouseButton, Qt::KeyboardModifiers, int X, int Y)
 {
+    Canvas& canvas = Image1->canvas();
+    canvas.textOut(X - 60, Y - 15, blanksAbove);
+    canvas.textOut(X - 60, Y, blanksOnLabel);
+    canvas.textOut(X - 60, Y + 15, blanksBelow);
+    assi();
+    traccia();
+}
+
+void TForm1::pulisci(std::int32_t x0, std::int32_t y0, std::int32_t xr, std::int32_t yb, const QColor& colour)
+{
+    for (std::int64_t r = y0; r <= yb; ++r) {
+        Image1->canvas().setPenColor(colour);
+        linea(x0, static_cast<std::int32_t>(r), xr, static_cast<std::int32_t>(r));
+    }
+}
+
+void TForm1::assi()
+{
+    const std::int32_t W = Image1->width();
+    const std::int32_t H = Image1->height();
+    Image1->canvas().setPenColor(clBlack);
+    linea(10, 10, 10, H - 10);
+    linea(2, H - 20, W - 10, H - 20);
+}
+
+void TForm1::linea(std::int32_t xa, std::int32_t ya, std::int32_t xb, std::int32_t yb)
+{
+    Canvas& canvas = Image1->canvas();
+    canvas.moveTo(xa, ya);
+    canvas.lineTo(xb, yb);
+}
+
+void TForm1::schermo(std::int32_t px, std::int32_t py)
+{
+    const std::int32_t H = Image1->height();
+    stato.xs = wrapped(std::int64_t{px} + 10);
+    stato.ys = wrapped(std::int64_t{H} - py - 20);
+}
+
+void TForm1::traccia()
+{
+    Edit9->show();
+    arrotonda();
+    Image1->canvas().setPenColor(clBlack);
+    // n plot points make n - 1 segments; the most negative count must stop
+    // here too, so the bound is not written as a subtraction.
+    const std::int32_t points = iterationsInBounds();
+    if (points < 2)
+        return;
+    for (stato.i = 1; stato.i < points; ++stato.i) {
+        schermo(stato.puntix[stato.i], stato.puntiy[stato.i]);
+        stato.x1 = stato.xs;
+        stato.y1 = stato.ys;
+        schermo(stato.puntix[stato.i + 1], stato.puntiy[stato.i + 1]);
+        stato.x2 = stato.xs;
+        stato.y2 = stato.ys;
+        linea(stato.x1, stato.y1, stato.x2, stato.y2);
+    }
 }
 
 std::string TForm1::inputText(int box) const

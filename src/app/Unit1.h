@@ -7,6 +7,8 @@
 #include "clickable_panel.h"
 #include "push_button.h"
 
+#include <cstdint>
+
 // The main window: the plot area, two size references, the button "grafico",
 // three preset panels, seven input boxes, the red error box and the
 // coordinate box. It is also the window the model reads its inputs from.
@@ -45,6 +47,22 @@ public:
     void setPlotVisible(bool visible) override;
     void setErrorVisible(bool visible) override;
     void setErrorText(const std::string& text) override;
+
+private:
+    // The drawing procedures. They draw on Image1's canvas, in its pixels
+    // (origin top-left, y downwards), with W and H its current size.
+
+    // Fills the rows y0..yb between x0 and xr with `colour`, one line per row.
+    void pulisci(std::int32_t x0, std::int32_t y0, std::int32_t xr, std::int32_t yb, const QColor& colour);
+    // The vertical axis at x = 10 and the horizontal one at y = H - 20, in black.
+    void assi();
+    // One segment from (xa, ya) towards (xb, yb); the end pixel stays unpainted.
+    void linea(std::int32_t xa, std::int32_t ya, std::int32_t xb, std::int32_t yb);
+    // The screen point of data point (px, py) into stato.xs, stato.ys.
+    void schermo(std::int32_t px, std::int32_t py);
+    // Shows the coordinate box, has the model read, iterate and round, and
+    // joins the plot points with black segments.
+    void traccia();
 };
 
 extern TForm1* Form1;

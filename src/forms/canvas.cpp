@@ -45,9 +45,14 @@ void Canvas::lineTo(int x, int y)
     const BresenhamLine line(penPosition, {x, y});
     const auto [first, end] = line.stepsInside(surface.rect());
     const QRgb color = pen.rgb();
-    for (std::int64_t step = first; step < end; ++step) {
-        const QPoint pixel = line.pixel(step);
-        reinterpret_cast<QRgb*>(surface.scanLine(pixel.y()))[pixel.x()] = color;
+    if (first < end) {
+        // One look-up of the pixels for the whole line; each costs a detach check.
+        uchar* const pixels = surface.bits();
+        const qsizetype stride = surface.bytesPerLine();
+        for (std::int64_t step = first; step < end; ++step) {
+            const QPoint pixel = line.pixel(step);
+            reinterpret_cast<QRgb*>(pixels + pixel.y() * stride)[pixel.x()] = color;
+        }
     }
     penPosition = {x, y};
     owner.update();

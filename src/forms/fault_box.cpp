@@ -10,7 +10,8 @@
 
 namespace {
 
-// Disables every enabled top-level window but `except` for its lifetime.
+// Disables every enabled top-level window but `except` for its lifetime;
+// afterwards the window that was active is active again, with its focus.
 class OtherWindowsDisabled {
 public:
     explicit OtherWindowsDisabled(const QWidget& except)
@@ -28,6 +29,8 @@ public:
             if (window)
                 window->setEnabled(true);
         }
+        if (active)
+            active->activateWindow();
         if (focus)
             focus->setFocus(Qt::OtherFocusReason);
     }
@@ -35,7 +38,9 @@ public:
     OtherWindowsDisabled& operator=(const OtherWindowsDisabled&) = delete;
 
 private:
-    // Disabling a window takes the focus from its controls; it comes back here.
+    // The box has no parent window, so nothing else hands activation back;
+    // and disabling a window takes the focus from its controls.
+    QPointer<QWidget> active = QApplication::activeWindow();
     QPointer<QWidget> focus = QApplication::focusWidget();
     std::vector<QPointer<QWidget>> disabled;
 };
@@ -58,6 +63,7 @@ QString faultBoxText(const QString& message)
 
 void showFaultBox(const QString& message)
 {
+    // No parent: disabling the program's windows would disable a child box too.
     QMessageBox box(QMessageBox::Critical, applicationTitle(QCoreApplication::applicationFilePath()),
                     faultBoxText(message), QMessageBox::Ok);
     box.setWindowModality(Qt::ApplicationModal);

@@ -29,6 +29,9 @@ Canvas& ImageControl::canvas()
 {
     if (!surface)
         surface.emplace(*this, size(), logicalDpiY());
+    // A hidden control hears of its new size only when shown again; drawing
+    // must not wait for that.
+    surface->resize(size());
     return *surface;
 }
 

@@ -36,6 +36,25 @@ public:
         return controls.at(name);
     }
 
+    // Types the seven inputs, Edit1 to Edit7, as a user would replace them.
+    void type(const QStringList& texts) const
+    {
+        EditBox* const inputs[] = {form->Edit1, form->Edit2, form->Edit3, form->Edit4,
+                                   form->Edit5, form->Edit6, form->Edit7};
+        for (int box = 0; box < 7; ++box) {
+            inputs[box]->selectAll();
+            QTest::keyClicks(inputs[box], texts[box]);
+        }
+    }
+    // The three preset panels, clicked in turn.
+    void presets() const
+    {
+        click(form->Panel1);
+        click(form->Panel2);
+        click(form->Panel3);
+    }
+    void grafico() const { click(form->Button1); }
+
     // Mouse and keys as the platform delivers them, to whatever control is
     // under the pointer or has the focus.
     void click(QWidget* control, QPoint at = {}) const

@@ -119,7 +119,8 @@ void FaultBoxTest::faultFromAHandlerShowsTheBoxAndTheProgramGoesOn()
     QCOMPARE(started, 1);
     QCOMPARE(finished, 0);
     QVERIFY(window.isEnabled());
-    QCOMPARE(window.focusWidget(), button);
+    QVERIFY(QTest::qWaitForWindowActive(&window));
+    QCOMPARE(QApplication::focusWidget(), button);
 
     // The program goes on: the next press runs the handler again.
     QTest::keyClick(button, Qt::Key_Space);

@@ -1,42 +1,15 @@
-// The line rasteriser against a textbook Bresenham loop written out here.
+// The line rasteriser against the textbook Bresenham loop of textbook_line.h.
 #include "line_raster.h"
+#include "textbook_line.h"
 
 #include <QRandomGenerator>
 #include <QtTest>
 
 #include <climits>
-#include <cstdlib>
 
 namespace {
 
 using Pixels = QList<QPoint>;
-
-// Bresenham as the textbooks give it: step along the longer axis, keep an
-// error term, step the shorter axis when it turns positive. The end point is
-// not plotted.
-Pixels textbookLine(QPoint from, QPoint to, const QRect& clip)
-{
-    const long long dx = std::llabs(static_cast<long long>(to.x()) - from.x());
-    const long long dy = std::llabs(static_cast<long long>(to.y()) - from.y());
-    const int sx = to.x() >= from.x() ? 1 : -1;
-    const int sy = to.y() >= from.y() ? 1 : -1;
-    const bool xMajor = dx >= dy;
-    const long long major = xMajor ? dx : dy, minor = xMajor ? dy : dx;
-    long long x = from.x(), y = from.y();
-    long long error = 2 * minor - major;
-    Pixels pixels;
-    for (long long step = 0; step < major; ++step) {
-        if (clip.contains(static_cast<int>(x), static_cast<int>(y)))
-            pixels.append(QPoint(static_cast<int>(x), static_cast<int>(y)));
-        if (error > 0) {
-            (xMajor ? y : x) += xMajor ? sy : sx;
-            error -= 2 * major;
-        }
-        error += 2 * minor;
-        (xMajor ? x : y) += xMajor ? sx : sy;
-    }
-    return pixels;
-}
 
 Pixels rasterised(QPoint from, QPoint to, const QRect& clip)
 {

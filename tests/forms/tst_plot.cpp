@@ -1,0 +1,236 @@
+// "grafico": the plot area enlarged, cleared, the axes and the trajectory
+// drawn, read back pixel by pixel against the model's own plot points joined
+// by a textbook line routine.
+#include "colors.h"
+#include "expected_picture.h"
+#include "fault_box_watcher.h"
+#include "main_window_fixture.h"
+
+#include <QScrollBar>
+
+#include <algorithm>
+#include <optional>
+
+namespace {
+
+const QSize enlarged(1000, 500); // Image2's width and Image3's height at the layout's scale
+const QStringList presetInputs{"1.1", "0.001", "0.99", "0.0002", "80", "70", "500"};
+
+} // namespace
+
+class PlotTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+
+    void presetsDrawTheWholeRoad();
+    void pictureIsTheAxesAndTheModelsSegments_data();
+    void pictureIsTheAxesAndTheModelsSegments();
+    void everyPressDrawsFromScratch();
+    void rejectedInputShowsTheErrorBoxUntilCorrected_data();
+    void rejectedInputShowsTheErrorBoxUntilCorrected();
+    void enterRightAfterStartRejectsA();
+    void faultEndsThePressAfterTheAxes_data();
+    void faultEndsThePressAfterTheAxes();
+
+private:
+    MainWindowFixture fixture;
+    std::optional<FaultBoxWatcher> faults; // closes any fault box; only the fault tests expect one
+};
+
+void PlotTest::init()
+{
+    faults.emplace();
+    QVERIFY(fixture.open());
+}
+
+void PlotTest::cleanup()
+{
+    fixture.close();
+    const bool faultExpected = QString(QTest::currentTestFunction()).startsWith("fault");
+    QCOMPARE(faults->boxes.empty(), !faultExpected);
+}
+
+void PlotTest::presetsDrawTheWholeRoad()
+{
+    TForm1& form = *fixture.form;
+    fixture.presets();
+    fixture.grafico();
+
+    QCOMPARE(form.Image1->size(), enlarged);
+    QCOMPARE(form.Image1->canvas().image().size(), enlarged);
+    QVERIFY(form.Image1->isVisible());
+    QVERIFY(!form.Edit8->isVisible());
+    QVERIFY(form.Edit9->isVisible());
+    QCoreApplication::sendPostedEvents();
+    QVERIFY(form.horizontalScrollBar()->isVisible());
+    QVERIFY(form.verticalScrollBar()->isVisible());
+
+    const QImage& picture = form.Image1->canvas().image();
+    QCOMPARE(picture.pixelColor(10, 10), clBlack);    // the vertical axis from (10, 10)
+    QCOMPARE(picture.pixelColor(10, 489), clBlack);
+    QCOMPARE(picture.pixelColor(10, 490), clWhite);   // to (10, 490), end pixel left out
+    QCOMPARE(picture.pixelColor(2, 480), clBlack);    // the horizontal one from (2, 480)
+    QCOMPARE(picture.pixelColor(989, 480), clBlack);
+    QCOMPARE(picture.pixelColor(990, 480), clWhite);  // to (990, 480)
+    QCOMPARE(picture.pixelColor(90, 410), clBlack);   // the trajectory starts at (80, 70)
+
+    const Ink ink = inkOf(picture);
+    QCOMPARE(ink.otherColours, 0);
+    QVERIFY(ink.black == plotPicture(enlarged, 499));
+}
+
+void PlotTest::pictureIsTheAxesAndTheModelsSegments_data()
+{
+    QTest::addColumn<QStringList>("inputs");
+    QTest::addColumn<int>("segments");
+    QTest::addColumn<QRect>("reaching"); // some trajectory pixel lies in here
+
+    const QRect anywhere(0, 0, 1000, 500);
+    const QRect nowhere;
+    QTest::newRow("presets, 500 steps") << presetInputs << 499 << anywhere;
+    QTest::newRow("count 2: one segment") << QStringList{"1.1", "0.001", "0.99", "0.0002", "80", "70", "2"} << 1
+                                          << QRect(90, 410, 2, 1);
+    QTest::newRow("count 1: axes only") << QStringList{"1.1", "0.001", "0.99", "0.0002", "80", "70", "1"} << 0 << nowhere;
+    QTest::newRow("count 0: axes only") << QStringList{"1.1", "0.001", "0.99", "0.0002", "80", "70", "0"} << 0 << nowhere;
+    QTest::newRow("count -5: axes only") << QStringList{"1.1", "0.001", "0.99", "0.0002", "80", "70", "-5"} << 0
+                                         << nowhere;
+    QTest::newRow("most negative count: axes only")
+        << QStringList{"1.1", "0.001", "0.99", "0.0002", "80", "70", "-2147483648"} << 0 << nowhere;
+    // Many foxes per rabbit: the rabbits go negative at the first step.
+    QTest::newRow("negative rabbits, left of the vertical axis")
+        << QStringList{"1.1", "0.02", "0.99", "0.0002", "80", "70", "60"} << 59 << QRect(0, 0, 10, 480);
+    QTest::newRow("negative foxes, below the horizontal axis")
+        << QStringList{"1.01", "0.0001", "0.99", "0.0002", "50", "-10", "40"} << 39 << QRect(11, 481, 989, 19);
+    QTest::newRow("points far outside, clipped at the edges")
+        << QStringList{"1.1", "0.001", "0.99", "0.0002", "-900", "700", "30"} << 29 << QRect(0, 0, 10, 40);
+    QTest::newRow("largest count") << QStringList{"1.1", "0.001", "0.99", "0.0002", "80", "70", "19999"} << 19998
+                                   << anywhere;
+}
+
+void PlotTest::pictureIsTheAxesAndTheModelsSegments()
+{
+    QFETCH(QStringList, inputs);
+    QFETCH(int, segments);
+    QFETCH(QRect, reaching);
+
+    fixture.type(inputs);
+    fixture.grafico();
+
+    QCOMPARE(stato.iterazioni - 1 > 0 ? stato.iterazioni - 1 : 0, segments);
+    const Ink ink = inkOf(fixture.form->Image1->canvas().image());
+    QCOMPARE(ink.otherColours, 0);
+    QVERIFY(ink.black == plotPicture(enlarged, segments));
+    const PixelSet trajectory = trajectoryPicture(enlarged, segments);
+    QCOMPARE(std::any_of(trajectory.begin(), trajectory.end(),
+                         [&](const auto& pixel) { return reaching.contains(pixel.first, pixel.second); }),
+             !reaching.isNull());
+}
+
+void PlotTest::everyPressDrawsFromScratch()
+{
+    fixture.presets();
+    fixture.grafico();
+    const QImage first = fixture.form->Image1->canvas().image().copy();
+    fixture.grafico();
+    QCOMPARE(fixture.form->Image1->canvas().image(), first);
+
+    // A different plot in between is cleared away completely.
+    fixture.type({"1.2", "0.002", "0.95", "0.001", "100", "50", "300"});
+    fixture.grafico();
+    QVERIFY(fixture.form->Image1->canvas().image() != first);
+    fixture.type(presetInputs);
+    fixture.grafico();
+    QCOMPARE(fixture.form->Image1->canvas().image(), first);
+}
+
+void PlotTest::rejectedInputShowsTheErrorBoxUntilCorrected_data()
+{
+    QTest::addColumn<int>("box");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("message");
+
+    QTest::newRow("A at its lower bound") << 1 << "1" << " non va bene,scegli A fra 1 e 1.5, esclusi ";
+    QTest::newRow("A with a trailing space") << 1 << "1.1 " << " non va bene,scegli A fra 1 e 1.5, esclusi ";
+    QTest::newRow("B zero") << 2 << "0" << " non va bene,scegli B fra 0 e 1, esclusi ";
+    QTest::newRow("C just below 0.9") << 3 << "0.9" << " non va bene,scegli C fra 0.9 e 1, esclusi ";
+    QTest::newRow("F just above 0.01") << 4 << "0.01" << " non va bene,scegli F fra 0 e 0.01, esclusi ";
+    QTest::newRow("count 20000") << 7 << "20000" << " non va bene,scegli meno di 20000 iterazioni ";
+}
+
+void PlotTest::rejectedInputShowsTheErrorBoxUntilCorrected()
+{
+    QFETCH(int, box);
+    QFETCH(QString, text);
+    QFETCH(QString, message);
+
+    TForm1& form = *fixture.form;
+    QStringList inputs = presetInputs;
+    inputs[box - 1] = text;
+    fixture.type(inputs);
+    fixture.grafico();
+
+    QVERIFY(!form.Image1->isVisible());
+    QVERIFY(form.Edit8->isVisible());
+    QCOMPARE(form.Edit8->text(), message);
+    QVERIFY(form.Edit9->isVisible());
+    QCOMPARE(form.Edit8->palette().color(QPalette::Base), clRed);
+
+    fixture.type(presetInputs);
+    fixture.grafico();
+    QVERIFY(form.Image1->isVisible());
+    QVERIFY(!form.Edit8->isVisible());
+    QVERIFY(inkOf(form.Image1->canvas().image()).black == plotPicture(enlarged, 499));
+}
+
+void PlotTest::enterRightAfterStartRejectsA()
+{
+    TForm1& form = *fixture.form;
+    fixture.key(Qt::Key_Return);
+
+    QVERIFY(!form.Image1->isVisible());
+    QVERIFY(form.Edit8->isVisible());
+    QCOMPARE(form.Edit8->text(), QStringLiteral(" non va bene,scegli A fra 1 e 1.5, esclusi "));
+    QVERIFY(form.Edit9->isVisible());
+    QCOMPARE(stato.iterazioni, 0);
+}
+
+void PlotTest::faultEndsThePressAfterTheAxes_data()
+{
+    QTest::addColumn<QStringList>("inputs");
+    QTest::addColumn<QString>("message");
+
+    QTest::newRow("A too large for a 6-byte real")
+        << QStringList{"1e39", "0.001", "0.99", "0.0002", "80", "70", "500"} << "Floating point overflow.";
+    QTest::newRow("rabbits growing past the 6-byte range")
+        << QStringList{"1.1", "0.001", "0.99", "0.0002", "1e37", "70", "500"} << "Floating point overflow.";
+    QTest::newRow("rabbits too many to round")
+        << QStringList{"1.1", "0.001", "0.99", "0.0002", "3e9", "70", "1"} << "Invalid floating point operation.";
+}
+
+void PlotTest::faultEndsThePressAfterTheAxes()
+{
+    QFETCH(QStringList, inputs);
+    QFETCH(QString, message);
+
+    TForm1& form = *fixture.form;
+    fixture.type(inputs);
+    fixture.grafico();
+
+    QCOMPARE(faults->boxes.size(), 1u);
+    QCOMPARE(faults->boxes.front().text, message);
+    QCOMPARE(faults->boxes.front().caption, QStringLiteral("tst_plot"));
+    QVERIFY(form.Edit9->isVisible());
+    QVERIFY(inkOf(form.Image1->canvas().image()).black == axesPicture(enlarged));
+
+    // The program goes on: a valid press draws normally.
+    fixture.type(presetInputs);
+    fixture.grafico();
+    QCOMPARE(faults->boxes.size(), 1u);
+    QVERIFY(inkOf(form.Image1->canvas().image()).black == plotPicture(enlarged, 499));
+}
+
+QTEST_MAIN(PlotTest)
+#include "tst_plot.moc"
