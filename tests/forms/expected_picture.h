@@ -38,9 +38,7 @@ inline void addLine(PixelSet& pixels, QPoint from, QPoint to, QSize size)
         pixels.insert({pixel.x(), pixel.y()});
 }
 
-// What a W x H plot area must show: the two axes, and when the model's last
-// run left `segments` > 0, that many segments between its plot points, each
-// data point (px, py) at the screen point (px + 10, H - py - 20).
+// The two axes of a W x H plot area.
 inline PixelSet axesPicture(QSize size)
 {
     const int w = size.width(), h = size.height();
@@ -50,11 +48,14 @@ inline PixelSet axesPicture(QSize size)
     return pixels;
 }
 
+// Plot point `point` of the model's last run, (px, py), on the screen of a
+// plot area H high: (px + 10, H - py - 20).
 inline QPoint screenPointOf(int point, int h)
 {
     return {stato.puntix[point] + 10, h - stato.puntiy[point] - 20};
 }
 
+// The first `segments` segments between the model's plot points.
 inline PixelSet trajectoryPicture(QSize size, int segments)
 {
     PixelSet pixels;
@@ -63,6 +64,7 @@ inline PixelSet trajectoryPicture(QSize size, int segments)
     return pixels;
 }
 
+// What the plot area must show after a run that drew `segments` segments.
 inline PixelSet plotPicture(QSize size, int segments)
 {
     PixelSet pixels = axesPicture(size);

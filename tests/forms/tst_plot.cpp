@@ -176,7 +176,7 @@ void PlotTest::rejectedInputShowsTheErrorBoxUntilCorrected()
     QVERIFY(form.Edit8->isVisible());
     QCOMPARE(form.Edit8->text(), message);
     QVERIFY(form.Edit9->isVisible());
-    QCOMPARE(form.Edit8->palette().color(QPalette::Base), clRed);
+    QCOMPARE(form.Edit8->color(), clRed);
 
     fixture.type(presetInputs);
     fixture.grafico();
