@@ -5,8 +5,9 @@
 # a private Xvfb, as medians of several alternating runs.
 set -euo pipefail
 cd "$(dirname "$0")/.."
-bench=build/default/bench
-program=build/default/src/app/lepravo
+build=${BUILD_DIR:-build/default}
+bench=$build/bench
+program=$build/src/app/lepravo
 runs=${RUNS:-11}
 
 if [ ! -x "$bench/startup_probe" ] || [ ! -x "$program" ]; then
@@ -24,6 +25,8 @@ Xvfb -displayfd 3 -screen 0 1280x1024x24 -noreset -nolisten tcp 3>"$work/display
 xvfb=$!
 for _ in $(seq 100); do [ -s "$work/display" ] && break; sleep 0.1; done
 export DISPLAY=":$(cat "$work/display")"
+export XDG_RUNTIME_DIR="$work/runtime"
+mkdir -m 700 "$XDG_RUNTIME_DIR"
 
 # One press of "grafico" with the presets and 19999 iterations, typed as a user would.
 press="xdotool search --sync --name '^lepravo\$' windowfocus --sync \

@@ -1,0 +1,227 @@
+// The real program in a real X server, driven as a user drives it: keys and
+// clicks through xdotool, screenshots read back pixel by pixel.
+#include "expected_plot.h"
+#include "x_session.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <memory>
+
+namespace {
+
+using namespace std::chrono_literals;
+
+const std::vector<const char*> presetTexts = {"1.1", "0.001", "0.99", "0.0002", "80", "70", "500"};
+constexpr Rgb black{0, 0, 0}, white{255, 255, 255}, red{255, 0, 0};
+constexpr int scrollBarAllowance = 20; // pixels at the right and bottom edges a bar may cover
+
+// A control's place in the stored layout, in layout units.
+struct LayoutRect {
+    int left, top, width, height;
+};
+constexpr LayoutRect image1{152, 24, 345, 313}, button1{48, 320, 57, 25}, edit1{80, 72, 65, 24},
+    edit8{160, 24, 337, 24}, panel1{24, 40, 105, 17}, panel2{16, 208, 121, 17}, panel3{16, 264, 121, 17};
+
+// The layout's scaling: layout units times measured / 16, halves away from zero.
+int scaled(int units, int measured)
+{
+    const int product = units * measured;
+    return product >= 0 ? (2 * product + 16) / 32 : -((-2 * product + 16) / 32);
+}
+
+struct Point {
+    int x, y;
+};
+
+class EndToEnd : public testing::Test {
+protected:
+    static inline std::unique_ptr<XSession> session;
+    static inline std::unique_ptr<ChildProcess> program;
+    static inline std::string window;
+    static inline int measured = 0; // text height the program scaled its layout to
+
+    static void SetUpTestSuite()
+    {
+        session = std::make_unique<XSession>();
+        program = std::make_unique<ChildProcess>(std::vector<std::string>{LEPRAVO_BINARY}, session->display());
+        if (session->waitForWindows("lepravo", 1, 20s))
+            window = session->windowsTitled("lepravo").front();
+        std::filesystem::create_directories(LEPRAVO_ARTIFACTS);
+    }
+    static void TearDownTestSuite()
+    {
+        program.reset();
+        session.reset();
+    }
+
+    void SetUp() override
+    {
+        ASSERT_FALSE(window.empty()) << "the window titled lepravo never appeared";
+    }
+
+    static Point centre(const LayoutRect& r)
+    {
+        return {(scaled(r.left, measured) + scaled(r.left + r.width, measured)) / 2,
+                (scaled(r.top, measured) + scaled(r.top + r.height, measured)) / 2};
+    }
+    static Point plotOrigin() { return {scaled(image1.left, measured), scaled(image1.top, measured)}; }
+    static int plotWidth() { return scaled(1000, measured); }
+    static int plotHeight() { return scaled(500 - 192, measured) - scaled(-192, measured); }
+
+    void click(const LayoutRect& r) const
+    {
+        const Point p = centre(r);
+        session->click(window, p.x, p.y);
+    }
+    void pressGrafico() const { click(button1); }
+    void typeIntoEdit1(const std::string& text) const
+    {
+        click(edit1);
+        session->key(window, "ctrl+a");
+        session->type(window, text);
+    }
+
+    Screenshot shoot(const std::string& step)
+    {
+        shots.emplace_back(step, session->screenshot(window));
+        return shots.back().second;
+    }
+    // The screenshots of a failing test stay behind as artefacts.
+    void TearDown() override
+    {
+        if (HasFailure())
+            for (const auto& [step, shot] : shots)
+                shot.savePng(std::string(LEPRAVO_ARTIFACTS) + "/" + step + ".png");
+    }
+
+    // Every visible pixel of the plot area is black where the expected picture
+    // is black and white elsewhere.
+    static void expectPlot(const Screenshot& shot, const ExpectedPlot& expected)
+    {
+        const Point origin = plotOrigin();
+        int mismatches = 0;
+        std::string examples;
+        for (int y = 0; y < expected.height(); ++y)
+            for (int x = 0; x < expected.width(); ++x) {
+                const int sx = origin.x + x, sy = origin.y + y;
+                if (!shot.contains(sx, sy) || sx >= shot.width - scrollBarAllowance ||
+                    sy >= shot.height - scrollBarAllowance)
+                    continue;
+                if (shot.at(sx, sy) != (expected.black(x, y) ? black : white) && ++mismatches <= 5)
+                    examples += " (" + std::to_string(x) + "," + std::to_string(y) + ")";
+            }
+        EXPECT_EQ(mismatches, 0) << "plot pixels that differ, first ones:" << examples;
+    }
+
+    // The share of a control's scaled rectangle that is pure red.
+    static double redShare(const Screenshot& shot, const LayoutRect& r)
+    {
+        int reds = 0, all = 0;
+        for (int y = scaled(r.top, measured); y < scaled(r.top + r.height, measured); ++y)
+            for (int x = scaled(r.left, measured); x < scaled(r.left + r.width, measured); ++x, ++all)
+                reds += shot.contains(x, y) && shot.at(x, y) == red;
+        return all ? double(reds) / all : 0.0;
+    }
+
+    static ExpectedPlot presetPlot() { return ExpectedPlot(plotWidth(), plotHeight(), modelPlotPoints(presetTexts)); }
+
+    std::vector<std::pair<std::string, Screenshot>> shots; // this test's, in order
+};
+
+// Keyboard only: Tab into each box, type the preset values, Tab back round to
+// "grafico" and press Enter. The axes then show where the plot area is, and
+// from that what text height the program scaled its layout to.
+TEST_F(EndToEnd, TypedPresetsDrawTheTrajectory)
+{
+    for (const char* text : presetTexts) {
+        session->key(window, "Tab");
+        session->type(window, text);
+    }
+    session->key(window, "Tab Return");
+    const Screenshot shot = shoot("typed-presets");
+
+    // The vertical axis: the longest run of black in any column.
+    int axisX = -1, axisTop = -1, longest = 0;
+    for (int x = 0; x < shot.width; ++x)
+        for (int y = 0, run = 0; y < shot.height; ++y) {
+            run = shot.at(x, y) == black ? run + 1 : 0;
+            if (run > longest)
+                longest = run, axisX = x, axisTop = y - run + 1;
+        }
+    for (int m = 6; m <= 48 && measured == 0; ++m)
+        if (scaled(image1.left, m) + 10 == axisX && scaled(image1.top, m) + 10 == axisTop)
+            measured = m;
+    ASSERT_NE(measured, 0) << "no layout scale puts the vertical axis at (" << axisX << "," << axisTop << ")";
+
+    expectPlot(shot, presetPlot());
+    std::filesystem::create_directories(LEPRAVO_DOCS);
+    shot.savePng(std::string(LEPRAVO_DOCS) + "/lepravo.png");
+}
+
+TEST_F(EndToEnd, PresetPanelsAndAClickOnGraficoDrawTheSame)
+{
+    ASSERT_NE(measured, 0);
+    typeIntoEdit1("1.3");
+    for (const LayoutRect& panel : {panel1, panel2, panel3})
+        click(panel);
+    pressGrafico();
+    expectPlot(shoot("preset-panels"), presetPlot());
+}
+
+TEST_F(EndToEnd, InvalidInputShowsTheRedBoxUntilMended)
+{
+    ASSERT_NE(measured, 0);
+    typeIntoEdit1("2");
+    pressGrafico();
+    const Screenshot rejected = shoot("invalid-a");
+    EXPECT_GT(redShare(rejected, edit8), 0.5) << "the error box is not there";
+    const Point origin = plotOrigin();
+    EXPECT_NE(rejected.at(origin.x + 10, origin.y + 100), black) << "the vertical axis is still shown";
+    EXPECT_NE(rejected.at(origin.x + 100, origin.y + 100), white) << "the plot area is still shown";
+
+    click(panel1);
+    pressGrafico();
+    expectPlot(shoot("mended"), presetPlot());
+}
+
+TEST_F(EndToEnd, CoordinateLabelShowsWhileTheButtonIsHeld)
+{
+    ASSERT_NE(measured, 0);
+    const Point origin = plotOrigin();
+    const Point press{origin.x + 80 + 10, origin.y + plotHeight() - 70 - 20}; // rabbits 80, foxes 70
+    session->mouseDown(window, press.x, press.y);
+    const Screenshot held = shoot("label-held");
+    const ExpectedPlot expected = presetPlot();
+    int labelPixels = 0;
+    for (int y = press.y; y < press.y + 10; ++y)
+        for (int x = press.x; x < press.x + 40; ++x)
+            labelPixels += held.at(x, y) == black && !expected.black(x - origin.x, y - origin.y);
+    EXPECT_GT(labelPixels, 10) << "no label text next to the pointer";
+
+    session->mouseUp();
+    expectPlot(shoot("label-released"), expected);
+}
+
+TEST_F(EndToEnd, OverflowShowsTheFaultBoxAndTheWindowGoesOn)
+{
+    ASSERT_NE(measured, 0);
+    typeIntoEdit1("1e39");
+    pressGrafico();
+    ASSERT_TRUE(session->waitForWindows("lepravo", 2, 10s)) << "no message box titled lepravo";
+    shoot("fault-box");
+    session->run("xdotool key --clearmodifiers Return");
+    ASSERT_TRUE(session->waitForWindows("lepravo", 1, 10s)) << "the message box did not close";
+
+    click(panel1);
+    pressGrafico();
+    expectPlot(shoot("after-fault"), presetPlot());
+}
+
+TEST_F(EndToEnd, ClosingTheWindowEndsTheProgram)
+{
+    session->key(window, "alt+F4");
+    EXPECT_EQ(program->waitForExit(10s), 0);
+}
+
+} // namespace
