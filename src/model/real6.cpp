@@ -43,7 +43,7 @@ constexpr std::array<Extended, 256> makeSignificandScale()
 
 constexpr std::array<Extended, 256> significandScale = makeSignificandScale();
 
-int exponentOf(const Real6& r) { return r.bytes[0]; }
+std::uint8_t exponentOf(const Real6& r) { return r.bytes[0]; }
 bool signOf(const Real6& r) { return (r.bytes[5] & 0x80) != 0; }
 
 std::uint64_t fractionOf(const Real6& r)
