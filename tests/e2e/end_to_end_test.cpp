@@ -1,6 +1,8 @@
 // The real program in a real X server, driven as a user drives it: keys and
 // clicks through xdotool, screenshots read back pixel by pixel.
-#include "expected_plot.h"
+#include "expected_picture.h"
+#include "fake_window.h"
+#include "simulation.h"
 #include "x_session.h"
 
 #include <gtest/gtest.h>
@@ -12,7 +14,6 @@ namespace {
 
 using namespace std::chrono_literals;
 
-const std::vector<const char*> presetTexts = {"1.1", "0.001", "0.99", "0.0002", "80", "70", "500"};
 constexpr Rgb black{0, 0, 0}, white{255, 255, 255}, red{255, 0, 0};
 constexpr int scrollBarAllowance = 20; // pixels at the right and bottom edges a bar may cover
 
@@ -40,13 +41,18 @@ protected:
     static inline std::unique_ptr<ChildProcess> program;
     static inline std::string window;
     static inline int measured = 0; // text height the program scaled its layout to
+    static inline std::string startFailure;
 
     static void SetUpTestSuite()
     {
         session = std::make_unique<XSession>();
         program = std::make_unique<ChildProcess>(std::vector<std::string>{LEPRAVO_BINARY}, session->display());
-        if (session->waitForWindows("lepravo", 1, 20s))
+        if (session->waitForWindows("lepravo", 1, 30s))
             window = session->windowsTitled("lepravo").front();
+        else
+            startFailure = "the window titled lepravo never appeared; the program " +
+                           std::string(program->running() ? "still runs" : "has ended") + "; windows on " +
+                           session->display() + ": " + session->run("xdotool search --onlyvisible --name .");
         std::filesystem::create_directories(LEPRAVO_ARTIFACTS);
     }
     static void TearDownTestSuite()
@@ -57,7 +63,7 @@ protected:
 
     void SetUp() override
     {
-        ASSERT_FALSE(window.empty()) << "the window titled lepravo never appeared";
+        ASSERT_FALSE(window.empty()) << startFailure;
     }
 
     static Point centre(const LayoutRect& r)
@@ -97,18 +103,18 @@ protected:
 
     // Every visible pixel of the plot area is black where the expected picture
     // is black and white elsewhere.
-    static void expectPlot(const Screenshot& shot, const ExpectedPlot& expected)
+    static void expectPlot(const Screenshot& shot, const PixelSet& expected)
     {
         const Point origin = plotOrigin();
         int mismatches = 0;
         std::string examples;
-        for (int y = 0; y < expected.height(); ++y)
-            for (int x = 0; x < expected.width(); ++x) {
+        for (int y = 0; y < plotHeight(); ++y)
+            for (int x = 0; x < plotWidth(); ++x) {
                 const int sx = origin.x + x, sy = origin.y + y;
                 if (!shot.contains(sx, sy) || sx >= shot.width - scrollBarAllowance ||
                     sy >= shot.height - scrollBarAllowance)
                     continue;
-                if (shot.at(sx, sy) != (expected.black(x, y) ? black : white) && ++mismatches <= 5)
+                if (shot.at(sx, sy) != (expected.count({x, y}) ? black : white) && ++mismatches <= 5)
                     examples += " (" + std::to_string(x) + "," + std::to_string(y) + ")";
             }
         EXPECT_EQ(mismatches, 0) << "plot pixels that differ, first ones:" << examples;
@@ -124,7 +130,16 @@ protected:
         return all ? double(reds) / all : 0.0;
     }
 
-    static ExpectedPlot presetPlot() { return ExpectedPlot(plotWidth(), plotHeight(), modelPlotPoints(presetTexts)); }
+    // The axes and the preset trajectory, from the model's own plot points.
+    static PixelSet presetPlot()
+    {
+        FakeWindow inputs;
+        inputs.texts = presetTexts;
+        attachInputWindow(&inputs);
+        arrotonda();
+        attachInputWindow(nullptr);
+        return plotPicture(QSize(plotWidth(), plotHeight()), iterationsInBounds() - 1);
+    }
 
     std::vector<std::pair<std::string, Screenshot>> shots; // this test's, in order
 };
@@ -134,7 +149,7 @@ protected:
 // from that what text height the program scaled its layout to.
 TEST_F(EndToEnd, TypedPresetsDrawTheTrajectory)
 {
-    for (const char* text : presetTexts) {
+    for (const std::string& text : presetTexts) {
         session->key(window, "Tab");
         session->type(window, text);
     }
@@ -192,11 +207,11 @@ TEST_F(EndToEnd, CoordinateLabelShowsWhileTheButtonIsHeld)
     const Point press{origin.x + 80 + 10, origin.y + plotHeight() - 70 - 20}; // rabbits 80, foxes 70
     session->mouseDown(window, press.x, press.y);
     const Screenshot held = shoot("label-held");
-    const ExpectedPlot expected = presetPlot();
+    const PixelSet expected = presetPlot();
     int labelPixels = 0;
     for (int y = press.y; y < press.y + 10; ++y)
         for (int x = press.x; x < press.x + 40; ++x)
-            labelPixels += held.at(x, y) == black && !expected.black(x - origin.x, y - origin.y);
+            labelPixels += held.at(x, y) == black && !expected.count({x - origin.x, y - origin.y});
     EXPECT_GT(labelPixels, 10) << "no label text next to the pointer";
 
     session->mouseUp();
