@@ -37,11 +37,17 @@ median() { sort -n | awk '{ v[NR] = $1 } END { print v[int((NR + 1) / 2)] }'; }
 for _ in $(seq "$runs"); do
   "$bench/startup_probe" --after "$press" "$program" >>"$work/lepravo"
   "$bench/startup_probe" "$bench/minimal_window" >>"$work/minimal"
+  "$bench/startup_probe" "$bench/minimal_window" --label >>"$work/labelled"
 done
 
-for quantity in startup_ms peak_kib; do
-  ours=$(grep -o "$quantity=[0-9.]*" "$work/lepravo" | cut -d= -f2 | median)
-  floor=$(grep -o "$quantity=[0-9.]*" "$work/minimal" | cut -d= -f2 | median)
-  echo "$quantity: lepravo $ours, minimal window $floor"
-  echo "ratio $quantity lepravo / minimal = $(awk -v a="$ours" -v b="$floor" 'BEGIN { printf "%.2f", a / b }')"
+# The median of one quantity over the runs in one file.
+quantity() { grep -o "$1=[0-9.]*" "$work/$2" | cut -d= -f2 | median; }
+ratio() { awk -v a="$1" -v b="$2" 'BEGIN { printf "%.2f", a / b }'; }
+for name in startup_ms peak_kib; do
+  ours=$(quantity "$name" lepravo)
+  floor=$(quantity "$name" minimal)
+  labelled=$(quantity "$name" labelled)
+  echo "$name: lepravo $ours, minimal window $floor, minimal window with a label $labelled"
+  echo "ratio $name lepravo / minimal = $(ratio "$ours" "$floor")"
+  echo "ratio $name lepravo / minimal with a label = $(ratio "$ours" "$labelled")"
 done

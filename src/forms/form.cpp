@@ -5,6 +5,7 @@
 
 #include <QCloseEvent>
 #include <QFontMetrics>
+#include <QGuiApplication>
 #include <QScreen>
 #include <QScrollBar>
 #include <QWindow>
@@ -25,6 +26,12 @@ QFont windowFont(int pixelHeight)
     return font;
 }
 
+// Pixels per inch of the screen a new window opens on.
+int screenDensity()
+{
+    return qRound(QGuiApplication::primaryScreen()->logicalDotsPerInchY());
+}
+
 bool changesScrollRange(QEvent::Type type)
 {
     return type == QEvent::Move || type == QEvent::Resize || type == QEvent::ShowToParent ||
@@ -38,7 +45,9 @@ Form::Form(const StoredLayout& stored) : layout(stored)
     setWindowTitle(layout.caption);
     move(layout.frame.topLeft()); // a window's position is that of its frame
     resize(layout.frame.size());
-    setFont(windowFont(layout.fontHeight));
+    // The font is rescaled for the screen before any control lays out its
+    // text, so that only one size of it is ever loaded.
+    setFont(windowFont(scaledByRatio(layout.fontHeight, screenDensity(), layout.pixelsPerInch)));
     setFrameShape(QFrame::NoFrame);
     setFocusPolicy(Qt::NoFocus);
 
@@ -63,8 +72,6 @@ Form::Form(const StoredLayout& stored) : layout(stored)
 
 void Form::scaleToScreen()
 {
-    const int density = qRound(screen()->logicalDotsPerInchY());
-    setFont(windowFont(scaledByRatio(layout.fontHeight, density, layout.pixelsPerInch)));
     scaleControls(QFontMetrics(font()).height());
 }
 

@@ -30,13 +30,15 @@ struct StoredLayout {
 class Form : public QScrollArea {
     Q_OBJECT
 public:
+    // The window's font is the layout's, its height rescaled for the screen's
+    // density; controls are then added at their layout places.
     explicit Form(const StoredLayout& stored);
 
     QWidget* client() const { return widget(); }
 
-    // Fits the window to the screen it is on: the font height is rescaled by
-    // (screen density / pixelsPerInch), then the controls follow the measured
-    // height of "0" in that font (see scaleControls).
+    // Fits the controls to the screen: they follow the measured height of "0"
+    // in the window's font (see scaleControls). That font was rescaled by
+    // (screen density / pixelsPerInch) when the window was made.
     void scaleToScreen();
 
     // When `measuredTextHeight` differs from the layout's text height, every
