@@ -136,11 +136,27 @@ void Form::closeEvent(QCloseEvent* event)
 void Form::showEvent(QShowEvent* event)
 {
     QScrollArea::showEvent(event);
-    if (std::exchange(shown, true))
+    fitToFrame();
+}
+
+// A window manager may report its frame only after the window is mapped and
+// reparented, which reaches the window as a move.
+void Form::moveEvent(QMoveEvent* event)
+{
+    QScrollArea::moveEvent(event);
+    fitToFrame();
+}
+
+void Form::fitToFrame()
+{
+    if (fittedToFrame || !isVisible())
         return;
     // The stored size is the outer one: take the frame that the window manager
-    // adds off the client area.
+    // adds off the client area, once it is known.
     const QMargins frame = windowHandle()->frameMargins();
+    if (frame.isNull())
+        return;
+    fittedToFrame = true;
     resize(layout.frame.width() - frame.left() - frame.right(),
            layout.frame.height() - frame.top() - frame.bottom());
 }

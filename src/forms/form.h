@@ -58,10 +58,12 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
     void showEvent(QShowEvent* event) override;
+    void moveEvent(QMoveEvent* event) override;
 
 private:
     void updateScrollRange();
+    void fitToFrame();
 
     StoredLayout layout;
-    bool shown = false; // the outer size is fitted to the frame at the first show
+    bool fittedToFrame = false; // the outer size is fitted once the frame is known
 };

@@ -23,6 +23,7 @@ int spawn(const std::vector<std::string>& argv, const std::string& display, int 
         return pid;
     if (!display.empty())
         setenv("DISPLAY", display.c_str(), 1);
+    unsetenv("QT_QPA_PLATFORM"); // the real X server, whatever the test runs under
     const int devNull = open("/dev/null", O_RDWR);
     dup2(devNull, STDIN_FILENO);
     dup2(devNull, STDOUT_FILENO);
