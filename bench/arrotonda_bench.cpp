@@ -27,7 +27,7 @@ public:
 
 std::int32_t roundUnchecked(Extended v)
 {
-    const Extended rounded = std::nearbyint(v);
+    const Extended rounded = std::rint(v);
     return std::fabs(rounded) < 2147483648.0L ? static_cast<std::int32_t>(rounded) : 0;
 }
 

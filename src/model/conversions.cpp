@@ -225,7 +225,10 @@ std::string strintero(std::int32_t value)
 
 std::int32_t intero(Extended value)
 {
-    const Extended rounded = std::nearbyint(value); // ties to even in the default mode
+    // rint rounds ties to even in the default mode; unlike nearbyint it may
+    // raise the inexact flag, which nothing here reads, and compiles to one
+    // instruction instead of a library call.
+    const Extended rounded = std::rint(value);
     if (!(rounded >= -2147483648.0L && rounded <= 2147483647.0L))
         throw EInvalidOp();
     return static_cast<std::int32_t>(rounded);

@@ -2,6 +2,7 @@
 
 #include "faults.h"
 
+#include <bit>
 #include <cstring>
 
 namespace {
@@ -43,25 +44,34 @@ constexpr std::array<Extended, 256> makeSignificandScale()
 
 constexpr std::array<Extended, 256> significandScale = makeSignificandScale();
 
-std::uint8_t exponentOf(const Real6& r) { return r.bytes[0]; }
-bool signOf(const Real6& r) { return (r.bytes[5] & 0x80) != 0; }
+// The six bytes as one little-endian 48-bit number: exponent in bits 0-7,
+// fraction in bits 8-46, sign in bit 47.
+static_assert(std::endian::native == std::endian::little);
 
-std::uint64_t fractionOf(const Real6& r)
+// Read and written as four bytes and two, which the machine does in two moves
+// with no round trip through memory.
+std::uint64_t packedOf(const Real6& r)
 {
-    std::uint64_t f = r.bytes[5] & 0x7F;
-    for (int b = 4; b >= 1; --b)
-        f = (f << 8) | r.bytes[static_cast<std::size_t>(b)];
-    return f;
+    std::uint32_t low = 0;
+    std::uint16_t high = 0;
+    std::memcpy(&low, r.bytes.data(), sizeof low);
+    std::memcpy(&high, r.bytes.data() + sizeof low, sizeof high);
+    return low | std::uint64_t{high} << 32;
 }
+
+std::uint8_t exponentOf(std::uint64_t packed) { return static_cast<std::uint8_t>(packed); }
+std::uint64_t fractionOf(std::uint64_t packed) { return (packed >> 8) & fractionMask; }
+bool signOf(std::uint64_t packed) { return (packed >> 47) != 0; }
 
 Real6 encode(bool negative, int exponent, std::uint64_t fraction)
 {
+    const std::uint64_t packed = static_cast<std::uint64_t>(exponent) | fraction << 8 |
+                                 static_cast<std::uint64_t>(negative) << 47;
+    const auto low = static_cast<std::uint32_t>(packed);
+    const auto high = static_cast<std::uint16_t>(packed >> 32);
     Real6 r;
-    r.bytes[0] = static_cast<std::uint8_t>(exponent);
-    for (std::size_t b = 1; b <= 5; ++b, fraction >>= 8)
-        r.bytes[b] = static_cast<std::uint8_t>(fraction & 0xFF);
-    if (negative)
-        r.bytes[5] |= 0x80;
+    std::memcpy(r.bytes.data(), &low, sizeof low);
+    std::memcpy(r.bytes.data() + sizeof low, &high, sizeof high);
     return r;
 }
 
@@ -69,13 +79,14 @@ Real6 encode(bool negative, int exponent, std::uint64_t fraction)
 
 Extended carica6(const Real6& r)
 {
-    if (exponentOf(r) == 0)
+    const std::uint64_t packed = packedOf(r);
+    if (exponentOf(packed) == 0)
         return 0.0L;
     // The 40-bit significand converts exactly, and scaling by a power of two
     // is exact: no rounding anywhere.
-    const auto significand = static_cast<std::int64_t>((std::uint64_t{1} << fractionBits) | fractionOf(r));
-    const Extended magnitude = static_cast<Extended>(significand) * significandScale[exponentOf(r)];
-    return signOf(r) ? -magnitude : magnitude;
+    const auto significand = static_cast<std::int64_t>((std::uint64_t{1} << fractionBits) | fractionOf(packed));
+    const Extended magnitude = static_cast<Extended>(significand) * significandScale[exponentOf(packed)];
+    return signOf(packed) ? -magnitude : magnitude;
 }
 
 void salva6(Real6& field, Extended value)

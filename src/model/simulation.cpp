@@ -92,15 +92,17 @@ void calcola()
 {
     leggidati();
     const std::int32_t steps = iterationsInBounds();
+    // The constants do not change during a run: widen them once.
+    const Extended a = carica6(stato.A), b = carica6(stato.B), c = carica6(stato.C), f = carica6(stato.F);
     for (stato.i = 1; stato.i <= steps; ++stato.i) {
         const Extended x = carica6(stato.conigli[stato.i]);
         const Extended y = carica6(stato.volpi[stato.i]);
-        const Extended t1 = carica6(stato.A) * x;
-        const Extended t2 = carica6(stato.B) * x;
+        const Extended t1 = a * x;
+        const Extended t2 = b * x;
         const Extended t3 = t2 * y;
         salva6(stato.conigli[stato.i + 1], t1 - t3);
-        const Extended u1 = carica6(stato.C) * y;
-        const Extended u2 = carica6(stato.F) * x;
+        const Extended u1 = c * y;
+        const Extended u2 = f * x;
         const Extended u3 = u2 * y;
         salva6(stato.volpi[stato.i + 1], u1 + u3);
     }
