@@ -43,16 +43,15 @@ Canvas::Canvas(QWidget& control, QSize size, int pixelsPerInch)
 void Canvas::lineTo(int x, int y)
 {
     const BresenhamLine line(penPosition, {x, y});
-    const auto [first, end] = line.stepsInside(surface.rect());
+    const BresenhamLine::StepRange inside = line.stepsInside(surface.rect());
     const QRgb color = pen.rgb();
-    if (first < end) {
+    if (inside.first < inside.end) {
         // One look-up of the pixels for the whole line; each costs a detach check.
         uchar* const pixels = surface.bits();
         const qsizetype stride = surface.bytesPerLine();
-        for (std::int64_t step = first; step < end; ++step) {
-            const QPoint pixel = line.pixel(step);
+        line.forEachPixel(inside, [&](QPoint pixel) {
             reinterpret_cast<QRgb*>(pixels + pixel.y() * stride)[pixel.x()] = color;
-        }
+        });
     }
     penPosition = {x, y};
     owner.update();

@@ -47,13 +47,6 @@ std::int64_t BresenhamLine::minorOffset(std::int64_t step) const
     return static_cast<std::int64_t>(whole + (2 * remainder > major ? 1 : 0));
 }
 
-QPoint BresenhamLine::pixel(std::int64_t step) const
-{
-    const auto major = static_cast<int>(startMajor + majorSign * step);
-    const auto minor = static_cast<int>(startMinor + minorSign * minorOffset(step));
-    return xIsMajor ? QPoint(major, minor) : QPoint(minor, major);
-}
-
 std::int64_t BresenhamLine::firstStepWithMinorOffsetAbove(std::int64_t offset, StepRange within) const
 {
     // The offset never decreases along the line, so a binary search finds it.

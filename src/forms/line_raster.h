@@ -21,10 +21,6 @@ public:
 
     std::int64_t count() const { return majorLength; }
 
-    // The pixel of `step`, 0 <= step < count(). Only valid for steps that
-    // stepsInside() returned, whose pixels fit in an int.
-    QPoint pixel(std::int64_t step) const;
-
     struct StepRange {
         std::int64_t first = 0; // first step inside the clip
         std::int64_t end = 0;   // one past the last; first >= end when none
@@ -32,6 +28,12 @@ public:
     // The steps whose pixels lie inside `clip`. The inside steps of a straight
     // line are always one run, since both coordinates move monotonically.
     StepRange stepsInside(const QRect& clip) const;
+
+    // Calls paint(QPoint) for the pixel of every step in `steps`, in order.
+    // Only for steps that stepsInside() returned, whose pixels fit in an int.
+    // Walks with the Bresenham remainder instead of dividing at every step.
+    template <typename Paint>
+    void forEachPixel(StepRange steps, Paint paint) const;
 
 private:
     std::int64_t minorOffset(std::int64_t step) const;
@@ -42,3 +44,27 @@ private:
     int majorSign, minorSign;            // +1 or -1: direction of travel on each axis
     bool xIsMajor;
 };
+
+template <typename Paint>
+void BresenhamLine::forEachPixel(StepRange steps, Paint paint) const
+{
+    if (steps.first >= steps.end)
+        return;
+    // step * minorLength = whole * majorLength + remainder, kept up to date
+    // from step to step; the offset rounds halves towards the start.
+    const auto minor = static_cast<std::uint64_t>(minorLength);
+    const auto major = static_cast<std::uint64_t>(majorLength);
+    const std::uint64_t product = static_cast<std::uint64_t>(steps.first) * minor;
+    std::uint64_t whole = product / major, remainder = product % major;
+    for (std::int64_t step = steps.first; step < steps.end; ++step) {
+        const auto offset = static_cast<std::int64_t>(whole + (2 * remainder > major ? 1 : 0));
+        const auto along = static_cast<int>(startMajor + majorSign * step);
+        const auto across = static_cast<int>(startMinor + minorSign * offset);
+        paint(xIsMajor ? QPoint(along, across) : QPoint(across, along));
+        remainder += minor;
+        if (remainder >= major) {
+            remainder -= major;
+            ++whole;
+        }
+    }
+}

@@ -225,11 +225,13 @@ std::string strintero(std::int32_t value)
 
 std::int32_t intero(Extended value)
 {
-    // rint rounds ties to even in the default mode; unlike nearbyint it may
-    // raise the inexact flag, which nothing here reads, and compiles to one
-    // instruction instead of a library call.
-    const Extended rounded = std::rint(value);
-    if (!(rounded >= -2147483648.0L && rounded <= 2147483647.0L))
+    // lrint rounds in the current mode, ties to even, straight to a whole
+    // number without switching the unit's rounding mode as a cast would; it
+    // is defined only where the result fits in a long, hence the first test.
+    if (!(std::fabs(value) < 0x1p62L))
+        throw EInvalidOp();
+    const long rounded = std::lrint(value);
+    if (rounded < std::numeric_limits<std::int32_t>::min() || rounded > std::numeric_limits<std::int32_t>::max())
         throw EInvalidOp();
     return static_cast<std::int32_t>(rounded);
 }

@@ -14,10 +14,8 @@ using Pixels = QList<QPoint>;
 Pixels rasterised(QPoint from, QPoint to, const QRect& clip)
 {
     const BresenhamLine line(from, to);
-    const auto [first, end] = line.stepsInside(clip);
     Pixels pixels;
-    for (auto step = first; step < end; ++step)
-        pixels.append(line.pixel(step));
+    line.forEachPixel(line.stepsInside(clip), [&](QPoint pixel) { pixels.append(pixel); });
     return pixels;
 }
 
