@@ -111,7 +111,8 @@ int ChildProcess::waitForExit(std::chrono::milliseconds timeout)
 
 void Screenshot::savePng(const std::string& path) const
 {
-    FILE* pipe = popen(("convert ppm:- " + shellQuote(path)).c_str(), "w");
+    // -strip drops the time stamps, so the same picture gives the same file.
+    FILE* pipe = popen(("convert ppm:- -strip " + shellQuote(path)).c_str(), "w");
     if (!pipe)
         return;
     std::fwrite(ppm.data(), 1, ppm.size(), pipe);
