@@ -29,7 +29,7 @@ export XDG_RUNTIME_DIR="$work/runtime"
 mkdir -m 700 "$XDG_RUNTIME_DIR"
 
 # One press of "grafico" with the presets and 19999 iterations, typed as a user would.
-press="xdotool search --sync --name '^lepravo\$' windowfocus --sync \
+press="xdotool search --sync --onlyvisible --name '^lepravo\$' windowfocus --sync \
   key Tab type 1.1; xdotool key Tab type 0.001; xdotool key Tab type 0.99; xdotool key Tab type 0.0002; \
   xdotool key Tab type 80; xdotool key Tab type 70; xdotool key Tab type 19999; xdotool key Tab Return"
 
