@@ -1,29 +1,16 @@
 // One run of arrotonda with the presets and 19999 steps, against the same map
 // in extended precision without the narrowing to 6-byte reals after each step.
 #include "conversions.h"
-#include "input_window.h"
+#include "fake_window.h"
 #include "simulation.h"
 #include "state.h"
 
 #include <benchmark/benchmark.h>
 
-#include <array>
 #include <cmath>
 #include <vector>
 
 namespace {
-
-class PresetWindow : public InputWindow {
-public:
-    std::string inputText(int box) const override
-    {
-        static const std::array<std::string, 7> texts = {"1.1", "0.001", "0.99", "0.0002", "80", "70", "19999"};
-        return texts.at(static_cast<std::size_t>(box - 1));
-    }
-    void setPlotVisible(bool) override {}
-    void setErrorVisible(bool) override {}
-    void setErrorText(const std::string&) override {}
-};
 
 std::int32_t roundUnchecked(Extended v)
 {
@@ -33,9 +20,12 @@ std::int32_t roundUnchecked(Extended v)
 
 void Arrotonda(benchmark::State& state)
 {
-    PresetWindow window;
+    FakeWindow window;
+    window.texts = presetTexts;
+    window.texts[6] = "19999";
     attachInputWindow(&window);
     for (auto _ : state) {
+        window.calls.clear();
         arrotonda();
         benchmark::DoNotOptimize(stato.puntix[19999]);
     }

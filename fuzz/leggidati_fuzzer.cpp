@@ -1,35 +1,21 @@
 // Seven texts, separated by newlines, as the seven input boxes of one press
 // of "grafico": read, validate, iterate and round. Whatever they hold, the
 // run must stay inside the series and end normally or with one of the faults.
+#include "fake_window.h"
 #include "faults.h"
-#include "input_window.h"
 #include "simulation.h"
 #include "state.h"
 
-#include <array>
 #include <cstddef>
 #include <cstdint>
 #include <string>
 #include <string_view>
 
-namespace {
-
-class FuzzedWindow : public InputWindow {
-public:
-    std::array<std::string, 7> texts;
-
-    std::string inputText(int box) const override { return texts.at(static_cast<std::size_t>(box - 1)); }
-    void setPlotVisible(bool) override {}
-    void setErrorVisible(bool) override {}
-    void setErrorText(const std::string&) override {}
-};
-
-} // namespace
-
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
-    static FuzzedWindow window;
+    static FakeWindow window;
     attachInputWindow(&window);
+    window.calls.clear(); // only this run's
 
     std::string_view rest(reinterpret_cast<const char*>(data), size);
     for (std::string& text : window.texts) {

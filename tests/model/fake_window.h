@@ -2,6 +2,7 @@
 
 #include "input_window.h"
 
+#include <algorithm>
 #include <array>
 #include <string>
 #include <vector>
