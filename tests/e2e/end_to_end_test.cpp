@@ -7,8 +7,11 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <filesystem>
+#include <iterator>
 #include <memory>
+#include <sstream>
 
 namespace {
 
@@ -35,6 +38,24 @@ struct Point {
     int x, y;
 };
 
+// The program under test: the one built beside this test, or the command line
+// in LEPRAVO_PROGRAM (words split at blanks), such as an installed lepravo or
+// another CPU's build behind its emulator. The expected pictures still come
+// from this build's model, so both programs must draw the same pixels.
+const char* givenProgram()
+{
+    const char* given = std::getenv("LEPRAVO_PROGRAM");
+    return given && *given ? given : nullptr;
+}
+
+std::vector<std::string> programCommand()
+{
+    if (!givenProgram())
+        return {LEPRAVO_BINARY};
+    std::istringstream words(givenProgram());
+    return {std::istream_iterator<std::string>(words), {}};
+}
+
 class EndToEnd : public testing::Test {
 protected:
     static inline std::unique_ptr<XSession> session;
@@ -46,7 +67,7 @@ protected:
     static void SetUpTestSuite()
     {
         session = std::make_unique<XSession>();
-        program = std::make_unique<ChildProcess>(std::vector<std::string>{LEPRAVO_BINARY}, session->display());
+        program = std::make_unique<ChildProcess>(programCommand(), session->display());
         if (session->waitForWindows("lepravo", 1, 30s))
             window = session->windowsTitled("lepravo").front();
         else
@@ -170,6 +191,8 @@ TEST_F(EndToEnd, TypedPresetsDrawTheTrajectory)
     ASSERT_NE(measured, 0) << "no layout scale puts the vertical axis at (" << axisX << "," << axisTop << ")";
 
     expectPlot(shot, presetPlot());
+    if (givenProgram()) // the README shows the program built here
+        return;
     std::filesystem::create_directories(LEPRAVO_DOCS);
     shot.savePng(std::string(LEPRAVO_DOCS) + "/lepravo.png");
 }
