@@ -8,6 +8,11 @@ packages=(
   qt6-base-dev libgl-dev fonts-dejavu-core
   libgtest-dev libgmock-dev libbenchmark-dev
   xvfb xauth openbox xdotool x11-utils x11-apps imagemagick libxcb-damage0-dev
+  # the arm64 cross build and its tests under emulation
+  g++-aarch64-linux-gnu qemu-user
+  qt6-base-dev:arm64 libgl-dev:arm64 libgtest-dev:arm64 libgmock-dev:arm64 libmpfr-dev:arm64
+  # the Debian packages and their checks
+  dpkg-dev file lintian desktop-file-utils appstream
 )
 
 missing=()
@@ -19,5 +24,7 @@ done
 sudo=""
 [ "$(id -u)" -eq 0 ] || sudo="sudo"
 echo "Installing: ${missing[*]}"
+# arm64 libraries install beside the amd64 ones (multiarch).
+dpkg --print-foreign-architectures | grep -qx arm64 || $sudo dpkg --add-architecture arm64
 $sudo apt-get update -qq
 DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -qq --no-install-recommends "${missing[@]}" >/dev/null
