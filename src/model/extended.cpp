@@ -15,6 +15,9 @@ constexpr std::uint64_t quietBit = 0x4000'0000'0000'0000;
 constexpr std::uint64_t halfBits = 0x8000'0000'0000'0000; // of the bits below the last place
 constexpr std::uint64_t fractionMask = ~integerBit;
 
+// The helpers of the hot path are inlined into each operation: a call costs
+// as much as the arithmetic.
+
 constexpr Extended defaultNaN = Extended::fromBits(0xFFFF, integerBit | quietBit);
 
 bool signOf(Extended x) { return (x.signAndExponent() & signBit) != 0; }
@@ -38,6 +41,12 @@ bool isZero(Extended x) { return exponentBitsOf(x) == 0 && x.significand() == 0;
 // Unnormals, pseudo-infinities and pseudo-NaNs: the x87 rejects them as operands.
 bool isUnsupported(Extended x) { return exponentBitsOf(x) != 0 && (x.significand() & integerBit) == 0; }
 
+// Finite, nonzero and normal, as every operand in the model's iteration is.
+bool isOrdinary(Extended x)
+{
+    return static_cast<unsigned>(exponentBitsOf(x) - 1) < maxExponent - 1 && (x.significand() & integerBit) != 0;
+}
+
 // A subnormal's significand has the weight of exponent 1.
 int effectiveExponentOf(Extended x) { return exponentBitsOf(x) == 0 ? 1 : exponentBitsOf(x); }
 
@@ -49,18 +58,22 @@ struct Unpacked {
     std::uint64_t significand;
 };
 
-Unpacked unpackNormalized(Extended x)
+[[gnu::always_inline]] inline Unpacked unpackNormalized(Extended x)
 {
+    if (isOrdinary(x)) [[likely]]
+        return {signOf(x), exponentBitsOf(x), x.significand()};
     const int shift = std::countl_zero(x.significand());
     return {signOf(x), effectiveExponentOf(x) - shift, x.significand() << shift};
 }
 
-// The result of an operation on NaN or unsupported operands, or nothing when
-// both are ordinary numbers or infinities.
-std::optional<Extended> propagatedNaN(Extended a, Extended b)
+// NaNs, and the encodings the x87 rejects.
+bool isNaNOrRejected(Extended x) { return isNaN(x) || isUnsupported(x); }
+
+// The result of an operation with a NaN or rejected operand.
+[[gnu::cold]] Extended nanResult(Extended a, Extended b)
 {
     const auto quiet = [](Extended x) { return Extended::fromBits(x.signAndExponent(), x.significand() | quietBit); };
-    // An operand the x87 rejects makes the operation invalid, whatever the other.
+    // A rejected operand makes the operation invalid, whatever the other.
     if (isUnsupported(a) || isUnsupported(b))
         return defaultNaN;
     if (isNaN(a) && isNaN(b)) {
@@ -68,16 +81,12 @@ std::optional<Extended> propagatedNaN(Extended a, Extended b)
             return quiet(isSignalling(a) ? b : a);
         return quiet(a.significand() >= b.significand() ? a : b);
     }
-    if (isNaN(a))
-        return quiet(a);
-    if (isNaN(b))
-        return quiet(b);
-    return std::nullopt;
+    return quiet(isNaN(a) ? a : b);
 }
 
 // Shifts right by `distance`, folding every bit shifted out into bit 0 so that
 // a nonzero remainder is never lost to rounding.
-Wide shiftRightJam(Wide bits, int distance)
+[[gnu::always_inline]] inline Wide shiftRightJam(Wide bits, int distance)
 {
     if (distance == 0)
         return bits;
@@ -89,33 +98,34 @@ Wide shiftRightJam(Wide bits, int distance)
 // The one rounding of the format. `bits` holds the exact result scaled so
 // that its integer bit is bit 127: value = bits * 2^(exponent - 16383 - 127),
 // `exponent` unbounded. The low 64 bits are what rounding to 64 bits drops.
-Extended roundPack(bool negative, int exponent, Wide bits)
+[[gnu::always_inline]] inline Extended roundPack(bool negative, int exponent, Wide bits)
 {
-    if (exponent >= maxExponent)
-        return infinity(negative);
     int packedExponent = exponent;
-    if (exponent <= 0) {
+    if (exponent <= 0 || exponent >= maxExponent) [[unlikely]] {
+        if (exponent >= maxExponent)
+            return infinity(negative);
         // Gradual underflow: denormalize first, then round at the fixed last place.
         bits = shiftRightJam(bits, 1 - exponent);
         packedExponent = 0;
     }
     auto significand = static_cast<std::uint64_t>(bits >> 64);
     const auto dropped = static_cast<std::uint64_t>(bits);
-    if (dropped > halfBits || (dropped == halfBits && (significand & 1) != 0)) {
-        ++significand;
-        if (significand == 0) { // carried out of 64 bits
-            significand = integerBit;
-            if (++packedExponent == maxExponent)
-                return infinity(negative);
-        } else if (packedExponent == 0 && (significand & integerBit) != 0) {
-            packedExponent = 1; // a subnormal rounded up to the smallest normal
-        }
+    // Up when above a half, or at a half with an odd last bit. Computed, not
+    // branched on: the branch would go either way at random.
+    const std::uint64_t roundUp = (dropped > halfBits) | ((dropped == halfBits) & significand & 1);
+    significand += roundUp;
+    if (significand < roundUp) [[unlikely]] { // carried out of 64 bits
+        significand = integerBit;
+        if (++packedExponent == maxExponent)
+            return infinity(negative);
+    } else if (packedExponent == 0 && (significand & integerBit) != 0) {
+        packedExponent = 1; // a subnormal rounded up to the smallest normal
     }
     return pack(negative, packedExponent, significand);
 }
 
 // roundPack for a nonzero result whose integer bit may sit anywhere.
-Extended normalizeRoundPack(bool negative, int exponent, Wide bits)
+[[gnu::always_inline]] inline Extended normalizeRoundPack(bool negative, int exponent, Wide bits)
 {
     const int shift = bits >> 64 != 0 ? std::countl_zero(static_cast<std::uint64_t>(bits >> 64))
                                       : 64 + std::countl_zero(static_cast<std::uint64_t>(bits));
@@ -137,28 +147,31 @@ std::uint64_t remainderBits(std::uint64_t remainder, std::uint64_t divisor)
 // |a| + |b| or |a| - |b| with the sign `negative` given to the larger magnitude.
 Extended addOrSubtract(Extended a, bool negativeA, Extended b, bool negativeB)
 {
-    if (const auto nan = propagatedNaN(a, b))
-        return *nan;
     const bool subtract = negativeA != negativeB;
-    if (isInfinite(a) || isInfinite(b)) {
-        if (isInfinite(a) && isInfinite(b) && subtract)
-            return defaultNaN;
-        return infinity(isInfinite(a) ? negativeA : negativeB);
+    if (!isOrdinary(a) || !isOrdinary(b)) [[unlikely]] {
+        if (isNaNOrRejected(a) || isNaNOrRejected(b))
+            return nanResult(a, b);
+        if (isInfinite(a) || isInfinite(b)) { // infinity minus infinity is invalid
+            if (isInfinite(a) && isInfinite(b) && subtract)
+                return defaultNaN;
+            return infinity(isInfinite(a) ? negativeA : negativeB);
+        }
     }
     // Order by magnitude so the difference is never negative.
-    int exponentA = effectiveExponentOf(a), exponentB = effectiveExponentOf(b);
-    if (exponentA < exponentB || (exponentA == exponentB && a.significand() < b.significand())) {
-        std::swap(a, b);
-        std::swap(negativeA, negativeB);
-        std::swap(exponentA, exponentB);
-    }
+    // Order by magnitude so the difference is never negative; selected, not
+    // branched on, as the order is anyone's guess.
+    const int exponentA = effectiveExponentOf(a), exponentB = effectiveExponentOf(b);
+    const bool swapped = exponentA < exponentB || (exponentA == exponentB && a.significand() < b.significand());
+    const int largerExponent = swapped ? exponentB : exponentA;
+    const int distance = swapped ? exponentB - exponentA : exponentA - exponentB;
+    const bool negative = swapped ? negativeB : negativeA;
     // Bit 127 stays free for the carry of a sum.
-    const Wide larger = Wide{a.significand()} << 63;
-    const Wide smaller = shiftRightJam(Wide{b.significand()} << 63, exponentA - exponentB);
+    const Wide larger = Wide{swapped ? b.significand() : a.significand()} << 63;
+    const Wide smaller = shiftRightJam(Wide{swapped ? a.significand() : b.significand()} << 63, distance);
     const Wide result = subtract ? larger - smaller : larger + smaller;
     if (result == 0) // x - x, or two zeros: -0 only when both were -0
-        return zero(!subtract && negativeA);
-    return normalizeRoundPack(negativeA, exponentA + 1, result);
+        return zero(!subtract && negative);
+    return normalizeRoundPack(negative, largerExponent + 1, result);
 }
 
 } // namespace
@@ -173,23 +186,27 @@ Extended Extended::fromInt64(std::int64_t value)
 
 Extended operator*(Extended a, Extended b)
 {
-    if (const auto nan = propagatedNaN(a, b))
-        return *nan;
     const bool negative = signOf(a) != signOf(b);
-    if (isInfinite(a) || isInfinite(b))
-        return isZero(a) || isZero(b) ? defaultNaN : infinity(negative);
-    if (isZero(a) || isZero(b))
-        return zero(negative);
+    if (!isOrdinary(a) || !isOrdinary(b)) [[unlikely]] {
+        if (isNaNOrRejected(a) || isNaNOrRejected(b))
+            return nanResult(a, b);
+        if (isInfinite(a) || isInfinite(b)) // infinity times zero is invalid
+            return isZero(a) || isZero(b) ? defaultNaN : infinity(negative);
+        if (isZero(a) || isZero(b))
+            return zero(negative);
+    }
     const Unpacked x = unpackNormalized(a), y = unpackNormalized(b);
     const Wide product = Wide{x.significand} * y.significand; // its top bit is 126 or 127
-    return normalizeRoundPack(negative, x.exponent + y.exponent - exponentBias + 1, product);
+    const int shift = static_cast<int>(product >> 127) ^ 1;
+    return roundPack(negative, x.exponent + y.exponent - exponentBias + 1 - shift, product << shift);
 }
 
 Extended operator/(Extended a, Extended b)
 {
-    if (const auto nan = propagatedNaN(a, b))
-        return *nan;
+    if (isNaNOrRejected(a) || isNaNOrRejected(b))
+        return nanResult(a, b);
     const bool negative = signOf(a) != signOf(b);
+    // Infinity by infinity and zero by zero are invalid.
     if (isInfinite(a))
         return isInfinite(b) ? defaultNaN : infinity(negative);
     if (isInfinite(b))
@@ -243,12 +260,11 @@ std::optional<std::int32_t> Extended::roundedToInt32() const
         return 0;
     if (exponent >= exponentBias + 32) // 2^32 or more
         return std::nullopt;
-    // Whole part in the high word, fraction in the low one.
-    const Wide fixedPoint = (Wide{x.significand()} << 64) >> (exponentBias + 63 - exponent);
-    auto whole = static_cast<std::uint64_t>(fixedPoint >> 64);
-    const auto fraction = static_cast<std::uint64_t>(fixedPoint);
-    if (fraction > halfBits || (fraction == halfBits && (whole & 1) != 0))
-        ++whole;
+    // Split at the binary point: from 2^-1 up to 2^31, so 32 to 64 places.
+    const int fractionBits = exponentBias + 63 - exponent;
+    std::uint64_t whole = fractionBits == 64 ? 0 : x.significand() >> fractionBits;
+    const std::uint64_t fraction = fractionBits == 64 ? x.significand() : x.significand() << (64 - fractionBits);
+    whole += (fraction > halfBits) | ((fraction == halfBits) & whole & 1); // ties to even, without a branch
     const std::uint64_t limit = signOf(x) ? std::uint64_t{1} << 31 : (std::uint64_t{1} << 31) - 1;
     if (whole > limit)
         return std::nullopt;

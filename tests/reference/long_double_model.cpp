@@ -8,6 +8,7 @@
 #include "state.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstring>
 #include <limits>
@@ -186,14 +187,20 @@ std::int32_t intero(long double value)
 
 long double load(const Real6& r)
 {
-    const int exponent = r.bytes[0];
-    if (exponent == 0)
+    if (r.bytes[0] == 0)
         return 0.0L;
-    std::uint64_t fraction = 0;
-    for (int k = 5; k >= 1; --k)
-        fraction = fraction << 8 | r.bytes[static_cast<std::size_t>(k)];
-    const long double magnitude = std::ldexp(static_cast<long double>((fraction & 0x7F'FFFF'FFFF) | 0x80'0000'0000), exponent - 129 - 39);
-    return (r.bytes[5] & 0x80) != 0 ? -magnitude : magnitude;
+    // significand * 2^(e - 129 - 39): both factors exact, so the product is.
+    static const std::array<long double, 256> significandScale = [] {
+        std::array<long double, 256> scale{};
+        for (std::size_t e = 1; e < scale.size(); ++e)
+            scale[e] = std::ldexp(1.0L, static_cast<int>(e) - 129 - 39);
+        return scale;
+    }();
+    std::uint64_t packed = 0;
+    std::memcpy(&packed, r.bytes.data(), r.bytes.size());
+    const auto significand = static_cast<std::int64_t>(((packed >> 8) & 0x7F'FFFF'FFFF) | 0x80'0000'0000);
+    const long double magnitude = static_cast<long double>(significand) * significandScale[r.bytes[0]];
+    return (packed >> 47) != 0 ? -magnitude : magnitude;
 }
 
 void store(Real6& field, long double value)
