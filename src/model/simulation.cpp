@@ -26,11 +26,23 @@ struct ConstantCheck {
     const char* message;
 };
 
+// The bounds and reset values as extended bit patterns: 1.1, 0.001, 0.9,
+// 0.99, 0.01 and 0.0002 are each the extended value nearest to the decimal.
+constexpr Extended zero{};
+constexpr Extended one = Extended::fromBits(0x3FFF, 0x8000'0000'0000'0000);
+constexpr Extended oneAndAHalf = Extended::fromBits(0x3FFF, 0xC000'0000'0000'0000);
+constexpr Extended elevenTenths = Extended::fromBits(0x3FFF, 0x8CCC'CCCC'CCCC'CCCD);   // 1.1
+constexpr Extended thousandth = Extended::fromBits(0x3FF5, 0x8312'6E97'8D4F'DF3B);     // 0.001
+constexpr Extended nineTenths = Extended::fromBits(0x3FFE, 0xE666'6666'6666'6666);     // 0.9
+constexpr Extended ninetyNineHundredths = Extended::fromBits(0x3FFE, 0xFD70'A3D7'0A3D'70A4); // 0.99
+constexpr Extended hundredth = Extended::fromBits(0x3FF8, 0xA3D7'0A3D'70A3'D70A);      // 0.01
+constexpr Extended twoTenThousandths = Extended::fromBits(0x3FF2, 0xD1B7'1758'E219'652C); // 0.0002
+
 const ConstantCheck constantChecks[] = {
-    {&ModelState::A, 1.0L, 1.5L, 1.1L, " non va bene,scegli A fra 1 e 1.5, esclusi "},
-    {&ModelState::B, 0.0L, 1.0L, 0.001L, " non va bene,scegli B fra 0 e 1, esclusi "},
-    {&ModelState::C, 0.9L, 1.0L, 0.99L, " non va bene,scegli C fra 0.9 e 1, esclusi "},
-    {&ModelState::F, 0.0L, 0.01L, 0.0002L, " non va bene,scegli F fra 0 e 0.01, esclusi "},
+    {&ModelState::A, one, oneAndAHalf, elevenTenths, " non va bene,scegli A fra 1 e 1.5, esclusi "},
+    {&ModelState::B, zero, one, thousandth, " non va bene,scegli B fra 0 e 1, esclusi "},
+    {&ModelState::C, nineTenths, one, ninetyNineHundredths, " non va bene,scegli C fra 0.9 e 1, esclusi "},
+    {&ModelState::F, zero, hundredth, twoTenThousandths, " non va bene,scegli F fra 0 e 0.01, esclusi "},
 };
 
 const char* const countMessage = " non va bene,scegli meno di 20000 iterazioni ";
