@@ -16,3 +16,6 @@ set(QT_HOST_PATH_CMAKE_DIR /usr/lib/${CMAKE_HOST_SYSTEM_PROCESSOR}-linux-gnu/cma
 # The tests run as arm64 code under user-mode emulation. The host root is the
 # emulated program's root too: multiarch put the arm64 loader and libraries there.
 set(CMAKE_CROSSCOMPILING_EMULATOR qemu-aarch64 -L /)
+
+# pkg-config reads the arm64 .pc files, not the host's.
+set(ENV{PKG_CONFIG_LIBDIR} /usr/lib/aarch64-linux-gnu/pkgconfig:/usr/share/pkgconfig)
