@@ -1,4 +1,5 @@
 #include "x_session.h"
+#include "window_ping.h"
 
 #include <csignal>
 #include <cstdio>
@@ -173,7 +174,9 @@ bool XSession::waitForWindows(const std::string& title, std::size_t count, std::
 
 Screenshot XSession::screenshot(const std::string& window) const
 {
-    // Let the program repaint after the last input.
+    // Let the program handle the last input and repaint. The ping covers a
+    // slow program; the pause, events the program posts to itself.
+    pingWindow(displayName, static_cast<std::uint32_t>(std::stoul(window)), 30s);
     std::this_thread::sleep_for(300ms);
     FILE* pipe = popen(("DISPLAY=" + displayName + " import -window " + window + " -depth 8 ppm:-").c_str(), "r");
     if (!pipe)
