@@ -79,7 +79,9 @@ bool isNaNOrRejected(Extended x) { return isNaN(x) || isUnsupported(x); }
     if (isNaN(a) && isNaN(b)) {
         if (isSignalling(a) != isSignalling(b))
             return quiet(isSignalling(a) ? b : a);
-        return quiet(a.significand() >= b.significand() ? a : b);
+        if (a.significand() != b.significand())
+            return quiet(a.significand() > b.significand() ? a : b);
+        return quiet(signOf(a) ? b : a); // the same payload: the positive one
     }
     return quiet(isNaN(a) ? a : b);
 }
