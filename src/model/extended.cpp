@@ -15,9 +15,6 @@ constexpr std::uint64_t quietBit = 0x4000'0000'0000'0000;
 constexpr std::uint64_t halfBits = 0x8000'0000'0000'0000; // of the bits below the last place
 constexpr std::uint64_t fractionMask = ~integerBit;
 
-// The helpers of the hot path are inlined into each operation: a call costs
-// as much as the arithmetic.
-
 constexpr Extended defaultNaN = Extended::fromBits(0xFFFF, integerBit | quietBit);
 
 bool signOf(Extended x) { return (x.signAndExponent() & signBit) != 0; }
@@ -39,7 +36,7 @@ bool isSignalling(Extended x) { return isNaN(x) && (x.significand() & quietBit) 
 bool isInfinite(Extended x) { return exponentBitsOf(x) == maxExponent && x.significand() == integerBit; }
 bool isZero(Extended x) { return exponentBitsOf(x) == 0 && x.significand() == 0; }
 // Unnormals, pseudo-infinities and pseudo-NaNs: the x87 rejects them as operands.
-bool isUnsupported(Extended x) { return exponentBitsOf(x) != 0 && (x.significand() & integerBit) == 0; }
+bool isRejected(Extended x) { return exponentBitsOf(x) != 0 && (x.significand() & integerBit) == 0; }
 
 // Finite, nonzero and normal, as every operand in the model's iteration is.
 bool isOrdinary(Extended x)
@@ -49,6 +46,9 @@ bool isOrdinary(Extended x)
 
 // A subnormal's significand has the weight of exponent 1.
 int effectiveExponentOf(Extended x) { return exponentBitsOf(x) == 0 ? 1 : exponentBitsOf(x); }
+
+// The helpers of the hot path below are inlined into each operation: a call
+// costs as much as the arithmetic.
 
 // Sign, exponent and a significand with its integer bit set: subnormal
 // operands are shifted up and their exponent goes below 1.
@@ -67,14 +67,14 @@ struct Unpacked {
 }
 
 // NaNs, and the encodings the x87 rejects.
-bool isNaNOrRejected(Extended x) { return isNaN(x) || isUnsupported(x); }
+bool isNaNOrRejected(Extended x) { return isNaN(x) || isRejected(x); }
 
 // The result of an operation with a NaN or rejected operand.
 [[gnu::cold]] Extended nanResult(Extended a, Extended b)
 {
     const auto quiet = [](Extended x) { return Extended::fromBits(x.signAndExponent(), x.significand() | quietBit); };
     // A rejected operand makes the operation invalid, whatever the other.
-    if (isUnsupported(a) || isUnsupported(b))
+    if (isRejected(a) || isRejected(b))
         return defaultNaN;
     if (isNaN(a) && isNaN(b)) {
         if (isSignalling(a) != isSignalling(b))
@@ -159,7 +159,6 @@ Extended addOrSubtract(Extended a, bool negativeA, Extended b, bool negativeB)
             return infinity(isInfinite(a) ? negativeA : negativeB);
         }
     }
-    // Order by magnitude so the difference is never negative.
     // Order by magnitude so the difference is never negative; selected, not
     // branched on, as the order is anyone's guess.
     const int exponentA = effectiveExponentOf(a), exponentB = effectiveExponentOf(b);
@@ -240,7 +239,7 @@ Extended operator-(Extended a, Extended b)
 
 std::partial_ordering operator<=>(Extended a, Extended b)
 {
-    if (isNaN(a) || isNaN(b) || isUnsupported(a) || isUnsupported(b))
+    if (isNaN(a) || isNaN(b) || isRejected(a) || isRejected(b))
         return std::partial_ordering::unordered;
     if (isZero(a) && isZero(b))
         return std::partial_ordering::equivalent;
@@ -255,7 +254,7 @@ std::partial_ordering operator<=>(Extended a, Extended b)
 std::optional<std::int32_t> Extended::roundedToInt32() const
 {
     const Extended x = *this;
-    if (exponentBitsOf(x) == maxExponent || isUnsupported(x))
+    if (exponentBitsOf(x) == maxExponent || isRejected(x))
         return std::nullopt;
     const int exponent = effectiveExponentOf(x);
     if (exponent < exponentBias - 1) // below a half
