@@ -134,6 +134,18 @@ bool isNaNOrRejected(Extended x) { return isNaN(x) || isRejected(x); }
     return roundPack(negative, exponent - shift, bits << shift);
 }
 
+// `significand` moved from bits 63..126 down by `distance`, the bits that
+// fall off the end folded into bit 0: the smaller addend, aligned. Mostly
+// nothing falls off, and then one shift does it.
+[[gnu::always_inline]] inline Wide alignedSignificand(std::uint64_t significand, int distance)
+{
+    if (distance <= 63) [[likely]]
+        return Wide{significand} << (63 - distance);
+    if (distance >= 127)
+        return significand != 0;
+    return (significand >> (distance - 63)) | ((significand << (127 - distance)) != 0);
+}
+
 // What remains after a division, reduced to what rounding needs: none, below
 // a half, a half, above a half, as the top bits of the dropped word.
 std::uint64_t remainderBits(std::uint64_t remainder, std::uint64_t divisor)
@@ -168,7 +180,7 @@ Extended addOrSubtract(Extended a, bool negativeA, Extended b, bool negativeB)
     const bool negative = swapped ? negativeB : negativeA;
     // Bit 127 stays free for the carry of a sum.
     const Wide larger = Wide{swapped ? b.significand() : a.significand()} << 63;
-    const Wide smaller = shiftRightJam(Wide{swapped ? a.significand() : b.significand()} << 63, distance);
+    const Wide smaller = alignedSignificand(swapped ? a.significand() : b.significand(), distance);
     const Wide result = subtract ? larger - smaller : larger + smaller;
     if (result == 0) // x - x, or two zeros: -0 only when both were -0
         return zero(!subtract && negative);
