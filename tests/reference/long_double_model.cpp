@@ -47,6 +47,18 @@ const PowersOfTen& powers()
     return tables;
 }
 
+// significandScale[e] = 2^(e - 129 - 39), the weight of a 6-byte real's
+// last significand bit for exponent byte e.
+constexpr std::array<long double, 256> significandScale = [] {
+    std::array<long double, 256> scale{};
+    long double weight = 1.0L;
+    for (int k = 0; k < 129 + 39 - 1; ++k)
+        weight /= 2;
+    for (std::size_t e = 1; e < scale.size(); ++e, weight *= 2)
+        scale[e] = weight;
+    return scale;
+}();
+
 long double accumulate(long double m, std::string_view digits)
 {
     for (char digit : digits)
@@ -151,16 +163,13 @@ long double load(const Real6& r)
 {
     if (r.bytes[0] == 0)
         return 0.0L;
-    // significand * 2^(e - 129 - 39): both factors exact, so the product is.
-    static const std::array<long double, 256> significandScale = [] {
-        std::array<long double, 256> scale{};
-        for (std::size_t e = 1; e < scale.size(); ++e)
-            scale[e] = std::ldexp(1.0L, static_cast<int>(e) - 129 - 39);
-        return scale;
-    }();
-    std::uint64_t packed = 0;
-    std::memcpy(&packed, r.bytes.data(), r.bytes.size());
+    std::uint32_t low = 0;
+    std::uint16_t high = 0;
+    std::memcpy(&low, r.bytes.data(), sizeof low);
+    std::memcpy(&high, r.bytes.data() + sizeof low, sizeof high);
+    const std::uint64_t packed = low | std::uint64_t{high} << 32;
     const auto significand = static_cast<std::int64_t>(((packed >> 8) & 0x7F'FFFF'FFFF) | 0x80'0000'0000);
+    // Both factors are exact, so the product is.
     const long double magnitude = static_cast<long double>(significand) * significandScale[r.bytes[0]];
     return (packed >> 47) != 0 ? -magnitude : magnitude;
 }
