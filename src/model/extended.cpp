@@ -263,23 +263,22 @@ std::partial_ordering operator<=>(Extended a, Extended b)
     return signOf(a) ? 0 <=> byMagnitude : byMagnitude;
 }
 
-std::optional<std::int32_t> Extended::roundedToInt32() const
+std::int64_t Extended::nearestInteger() const
 {
+    constexpr std::int64_t outOfRange = std::int64_t{1} << 32;
     const Extended x = *this;
     if (exponentBitsOf(x) == maxExponent || isRejected(x))
-        return std::nullopt;
+        return outOfRange;
     const int exponent = effectiveExponentOf(x);
     if (exponent < exponentBias - 1) // below a half
         return 0;
     if (exponent >= exponentBias + 32) // 2^32 or more
-        return std::nullopt;
+        return outOfRange;
     // Split at the binary point: from 2^-1 up to 2^31, so 32 to 64 places.
     const int fractionBits = exponentBias + 63 - exponent;
     std::uint64_t whole = fractionBits == 64 ? 0 : x.significand() >> fractionBits;
     const std::uint64_t fraction = fractionBits == 64 ? x.significand() : x.significand() << (64 - fractionBits);
     whole += (fraction > halfBits) | ((fraction == halfBits) & whole & 1); // ties to even, without a branch
-    const std::uint64_t limit = signOf(x) ? std::uint64_t{1} << 31 : (std::uint64_t{1} << 31) - 1;
-    if (whole > limit)
-        return std::nullopt;
-    return static_cast<std::int32_t>(signOf(x) ? 0 - whole : whole);
+    const auto magnitude = static_cast<std::int64_t>(whole);
+    return signOf(x) ? -magnitude : magnitude;
 }

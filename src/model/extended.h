@@ -55,9 +55,20 @@ public:
 
     // The nearest whole number, ties to even; empty when that lies outside the
     // 32-bit signed range or the value is not a number.
-    std::optional<std::int32_t> roundedToInt32() const;
+    std::optional<std::int32_t> roundedToInt32() const
+    {
+        const std::int64_t rounded = nearestInteger();
+        if (rounded < INT32_MIN || rounded > INT32_MAX)
+            return std::nullopt;
+        return static_cast<std::int32_t>(rounded);
+    }
 
 private:
+    // The nearest whole number, ties to even, when the value is below 2^32 in
+    // magnitude; otherwise (NaNs and infinities too) 2^32. One register wide,
+    // so that the result needs no trip through memory.
+    std::int64_t nearestInteger() const;
+
     std::uint64_t significandBits = 0;
     std::uint16_t signAndExponentBits = 0; // sign in bit 15
 };
