@@ -23,7 +23,7 @@ void Arrotonda(benchmark::State& state)
     FakeWindow window;
     window.texts = presetTexts;
     window.texts[6] = "19999";
-    attachInputWindow(&window);
+    const InputWindowAttachment attachment(window);
     for (auto _ : state) {
         window.calls.clear();
         arrotonda();
