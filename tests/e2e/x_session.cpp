@@ -58,7 +58,7 @@ std::vector<std::uint8_t> readAll(FILE* pipe)
 Screenshot parsePpm(std::vector<std::uint8_t> bytes)
 {
     Screenshot shot;
-    std::istringstream header(std::string(bytes.begin(), bytes.begin() + std::min<std::size_t>(bytes.size(), 64)));
+    std::istringstream header(std::string(reinterpret_cast<const char*>(bytes.data()), std::min<std::size_t>(bytes.size(), 64)));
     std::string magic;
     int maxValue = 0;
     header >> magic >> shot.width >> shot.height >> maxValue;
