@@ -5,7 +5,8 @@ include(GoogleTest)
 #                  [PROPERTIES <test properties...>])
 #
 # Every test program: one executable with the project's warning flags,
-# registered with CTest under LABELS, with PROPERTIES added to each test.
+# registered with CTest under LABELS (only one for GTEST), with PROPERTIES
+# added to each test.
 #   GTEST: GoogleTest with its main; each case is a test of its own, so each
 #          runs in a fresh process.
 #   QTEST: QtTest; the executable is one test, run off-screen.
@@ -16,9 +17,12 @@ function(lepravo_add_test name framework)
   target_include_directories(${name} PRIVATE ${TEST_INCLUDES})
   if(framework STREQUAL "GTEST")
     target_link_libraries(${name} PRIVATE GTest::gtest_main ${TEST_LIBRARIES})
-    # A list would be split on its way into the discovery script.
-    list(JOIN TEST_LABELS "\\;" labels)
-    gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60 PROPERTIES LABELS "${labels}" ${TEST_PROPERTIES})
+    # CMake 3.25's discovery keeps only the first item of a list property.
+    list(LENGTH TEST_LABELS count)
+    if(count GREATER 1)
+      message(FATAL_ERROR "lepravo_add_test(${name}): a GoogleTest program takes one label")
+    endif()
+    gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60 PROPERTIES LABELS ${TEST_LABELS} ${TEST_PROPERTIES})
   elseif(framework STREQUAL "QTEST")
     target_link_libraries(${name} PRIVATE Qt6::Test ${TEST_LIBRARIES})
     add_test(NAME ${name} COMMAND ${name})
