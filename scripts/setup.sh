@@ -6,8 +6,8 @@ set -euo pipefail
 packages=(
   cmake ninja-build g++ clang libclang-rt-14-dev
   qt6-base-dev libgl-dev fonts-dejavu-core
-  libgtest-dev libgmock-dev libbenchmark-dev libmpfr-dev pkg-config
-  xvfb xauth openbox xdotool x11-utils x11-apps imagemagick libxcb-damage0-dev
+  libgtest-dev libgmock-dev libbenchmark-dev libmpfr-dev
+  xvfb xauth openbox xdotool x11-utils x11-apps imagemagick libxcb-damage0-dev pkg-config
 )
 
 missing=()
