@@ -17,9 +17,9 @@
 // traps: an invalid operation (0 * inf, inf - inf, 0 / 0, inf / inf) gives the
 // default NaN, negative with significand 0xC000'0000'0000'0000, and a NaN
 // operand comes back quietened (of two NaNs a quiet one before a signalling
-// one, then the larger significand, then the positive one). Encodings the x87 does
-// not accept as operands (a nonzero exponent with a clear integer bit) count
-// as invalid.
+// one, then the larger significand, then the positive one). Encodings the x87
+// does not accept as operands (a nonzero exponent with a clear integer bit)
+// count as invalid.
 class Extended {
 public:
     constexpr Extended() = default; // +0
