@@ -13,12 +13,13 @@
 
 namespace {
 
+// The preset texts with 19999 steps, attached for the whole program.
 FakeWindow& presetWindow()
 {
     static FakeWindow window;
+    static const InputWindowAttachment attachment(window);
     window.texts = presetTexts;
     window.texts[6] = "19999";
-    attachInputWindow(&window);
     return window;
 }
 

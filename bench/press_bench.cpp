@@ -29,6 +29,7 @@ TForm1& presetWindow()
         window->Edit7->setText(QStringLiteral("19999"));
         return window;
     }();
+    static const InputWindowAttachment modelInputs(*form);
     Q_UNUSED(application);
     return *form;
 }

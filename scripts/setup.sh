@@ -6,8 +6,8 @@ set -euo pipefail
 packages=(
   cmake ninja-build g++ clang libclang-rt-14-dev
   qt6-base-dev libgl-dev fonts-dejavu-core
-  libgtest-dev libgmock-dev libbenchmark-dev libmpfr-dev pkg-config
-  xvfb xauth openbox xdotool x11-utils x11-apps imagemagick libxcb-damage0-dev
+  libgtest-dev libgmock-dev libbenchmark-dev libmpfr-dev
+  xvfb xauth openbox xdotool x11-utils x11-apps imagemagick libxcb-damage0-dev pkg-config
   # the arm64 cross build and its tests under emulation
   g++-aarch64-linux-gnu qemu-user
   qt6-base-dev:arm64 libgl-dev:arm64 libgtest-dev:arm64 libgmock-dev:arm64 libmpfr-dev:arm64

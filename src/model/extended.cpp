@@ -15,9 +15,6 @@ constexpr std::uint64_t quietBit = 0x4000'0000'0000'0000;
 constexpr std::uint64_t halfBits = 0x8000'0000'0000'0000; // of the bits below the last place
 constexpr std::uint64_t fractionMask = ~integerBit;
 
-// The helpers of the hot path are inlined into each operation: a call costs
-// as much as the arithmetic.
-
 constexpr Extended defaultNaN = Extended::fromBits(0xFFFF, integerBit | quietBit);
 
 bool signOf(Extended x) { return (x.signAndExponent() & signBit) != 0; }
@@ -39,7 +36,7 @@ bool isSignalling(Extended x) { return isNaN(x) && (x.significand() & quietBit) 
 bool isInfinite(Extended x) { return exponentBitsOf(x) == maxExponent && x.significand() == integerBit; }
 bool isZero(Extended x) { return exponentBitsOf(x) == 0 && x.significand() == 0; }
 // Unnormals, pseudo-infinities and pseudo-NaNs: the x87 rejects them as operands.
-bool isUnsupported(Extended x) { return exponentBitsOf(x) != 0 && (x.significand() & integerBit) == 0; }
+bool isRejected(Extended x) { return exponentBitsOf(x) != 0 && (x.significand() & integerBit) == 0; }
 
 // Finite, nonzero and normal, as every operand in the model's iteration is.
 bool isOrdinary(Extended x)
@@ -49,6 +46,9 @@ bool isOrdinary(Extended x)
 
 // A subnormal's significand has the weight of exponent 1.
 int effectiveExponentOf(Extended x) { return exponentBitsOf(x) == 0 ? 1 : exponentBitsOf(x); }
+
+// The helpers of the hot path below are inlined into each operation: a call
+// costs as much as the arithmetic.
 
 // Sign, exponent and a significand with its integer bit set: subnormal
 // operands are shifted up and their exponent goes below 1.
@@ -67,19 +67,21 @@ struct Unpacked {
 }
 
 // NaNs, and the encodings the x87 rejects.
-bool isNaNOrRejected(Extended x) { return isNaN(x) || isUnsupported(x); }
+bool isNaNOrRejected(Extended x) { return isNaN(x) || isRejected(x); }
 
 // The result of an operation with a NaN or rejected operand.
 [[gnu::cold]] Extended nanResult(Extended a, Extended b)
 {
     const auto quiet = [](Extended x) { return Extended::fromBits(x.signAndExponent(), x.significand() | quietBit); };
     // A rejected operand makes the operation invalid, whatever the other.
-    if (isUnsupported(a) || isUnsupported(b))
+    if (isRejected(a) || isRejected(b))
         return defaultNaN;
     if (isNaN(a) && isNaN(b)) {
         if (isSignalling(a) != isSignalling(b))
             return quiet(isSignalling(a) ? b : a);
-        return quiet(a.significand() >= b.significand() ? a : b);
+        if (a.significand() != b.significand())
+            return quiet(a.significand() > b.significand() ? a : b);
+        return quiet(signOf(a) ? b : a); // the same payload: the positive one
     }
     return quiet(isNaN(a) ? a : b);
 }
@@ -132,6 +134,18 @@ bool isNaNOrRejected(Extended x) { return isNaN(x) || isUnsupported(x); }
     return roundPack(negative, exponent - shift, bits << shift);
 }
 
+// `significand` moved from bits 63..126 down by `distance`, the bits that
+// fall off the end folded into bit 0: the smaller addend, aligned. Mostly
+// nothing falls off, and then one shift does it.
+[[gnu::always_inline]] inline Wide alignedSignificand(std::uint64_t significand, int distance)
+{
+    if (distance <= 63) [[likely]]
+        return Wide{significand} << (63 - distance);
+    if (distance >= 127)
+        return significand != 0;
+    return (significand >> (distance - 63)) | ((significand << (127 - distance)) != 0);
+}
+
 // What remains after a division, reduced to what rounding needs: none, below
 // a half, a half, above a half, as the top bits of the dropped word.
 std::uint64_t remainderBits(std::uint64_t remainder, std::uint64_t divisor)
@@ -157,7 +171,6 @@ Extended addOrSubtract(Extended a, bool negativeA, Extended b, bool negativeB)
             return infinity(isInfinite(a) ? negativeA : negativeB);
         }
     }
-    // Order by magnitude so the difference is never negative.
     // Order by magnitude so the difference is never negative; selected, not
     // branched on, as the order is anyone's guess.
     const int exponentA = effectiveExponentOf(a), exponentB = effectiveExponentOf(b);
@@ -167,7 +180,7 @@ Extended addOrSubtract(Extended a, bool negativeA, Extended b, bool negativeB)
     const bool negative = swapped ? negativeB : negativeA;
     // Bit 127 stays free for the carry of a sum.
     const Wide larger = Wide{swapped ? b.significand() : a.significand()} << 63;
-    const Wide smaller = shiftRightJam(Wide{swapped ? a.significand() : b.significand()} << 63, distance);
+    const Wide smaller = alignedSignificand(swapped ? a.significand() : b.significand(), distance);
     const Wide result = subtract ? larger - smaller : larger + smaller;
     if (result == 0) // x - x, or two zeros: -0 only when both were -0
         return zero(!subtract && negative);
@@ -238,7 +251,7 @@ Extended operator-(Extended a, Extended b)
 
 std::partial_ordering operator<=>(Extended a, Extended b)
 {
-    if (isNaN(a) || isNaN(b) || isUnsupported(a) || isUnsupported(b))
+    if (isNaN(a) || isNaN(b) || isRejected(a) || isRejected(b))
         return std::partial_ordering::unordered;
     if (isZero(a) && isZero(b))
         return std::partial_ordering::equivalent;
@@ -250,23 +263,22 @@ std::partial_ordering operator<=>(Extended a, Extended b)
     return signOf(a) ? 0 <=> byMagnitude : byMagnitude;
 }
 
-std::optional<std::int32_t> Extended::roundedToInt32() const
+std::int64_t Extended::nearestInteger() const
 {
+    constexpr std::int64_t outOfRange = std::int64_t{1} << 32;
     const Extended x = *this;
-    if (exponentBitsOf(x) == maxExponent || isUnsupported(x))
-        return std::nullopt;
+    if (exponentBitsOf(x) == maxExponent || isRejected(x))
+        return outOfRange;
     const int exponent = effectiveExponentOf(x);
     if (exponent < exponentBias - 1) // below a half
         return 0;
     if (exponent >= exponentBias + 32) // 2^32 or more
-        return std::nullopt;
+        return outOfRange;
     // Split at the binary point: from 2^-1 up to 2^31, so 32 to 64 places.
     const int fractionBits = exponentBias + 63 - exponent;
     std::uint64_t whole = fractionBits == 64 ? 0 : x.significand() >> fractionBits;
     const std::uint64_t fraction = fractionBits == 64 ? x.significand() : x.significand() << (64 - fractionBits);
     whole += (fraction > halfBits) | ((fraction == halfBits) & whole & 1); // ties to even, without a branch
-    const std::uint64_t limit = signOf(x) ? std::uint64_t{1} << 31 : (std::uint64_t{1} << 31) - 1;
-    if (whole > limit)
-        return std::nullopt;
-    return static_cast<std::int32_t>(signOf(x) ? 0 - whole : whole);
+    const auto magnitude = static_cast<std::int64_t>(whole);
+    return signOf(x) ? -magnitude : magnitude;
 }

@@ -16,10 +16,10 @@
 // exponent range, with gradual underflow and overflow to infinity. Nothing
 // traps: an invalid operation (0 * inf, inf - inf, 0 / 0, inf / inf) gives the
 // default NaN, negative with significand 0xC000'0000'0000'0000, and a NaN
-// operand comes back quietened (of two NaNs the one with the larger
-// significand, a quiet one before a signalling one). Encodings the x87 does
-// not accept as operands (a nonzero exponent with a clear integer bit) count
-// as invalid.
+// operand comes back quietened (of two NaNs a quiet one before a signalling
+// one, then the larger significand, then the positive one). Encodings the x87
+// does not accept as operands (a nonzero exponent with a clear integer bit)
+// count as invalid.
 class Extended {
 public:
     constexpr Extended() = default; // +0
@@ -55,9 +55,20 @@ public:
 
     // The nearest whole number, ties to even; empty when that lies outside the
     // 32-bit signed range or the value is not a number.
-    std::optional<std::int32_t> roundedToInt32() const;
+    std::optional<std::int32_t> roundedToInt32() const
+    {
+        const std::int64_t rounded = nearestInteger();
+        if (rounded < INT32_MIN || rounded > INT32_MAX)
+            return std::nullopt;
+        return static_cast<std::int32_t>(rounded);
+    }
 
 private:
+    // The nearest whole number, ties to even, when the value is below 2^32 in
+    // magnitude; otherwise (NaNs and infinities too) 2^32. One register wide,
+    // so that the result needs no trip through memory.
+    std::int64_t nearestInteger() const;
+
     std::uint64_t significandBits = 0;
     std::uint16_t signAndExponentBits = 0; // sign in bit 15
 };

@@ -5,11 +5,9 @@
 #include "state.h"
 
 #include <algorithm>
-#include <cassert>
+#include <string>
 
 namespace {
-
-InputWindow* window = nullptr;
 
 // The count check accepts counts below this; the run then writes entries
 // 1 to count + 1 of each series, so 19999 fills them exactly.
@@ -47,28 +45,39 @@ const ConstantCheck constantChecks[] = {
 
 const char* const countMessage = " non va bene,scegli meno di 20000 iterazioni ";
 
-void storeReal(Real6& field, int box)
+void storeReal(Real6& field, const std::string& text)
 {
-    salva6(field, valreale(window->inputText(box)).value);
+    salva6(field, valreale(text).value);
 }
+
+// Which box each quantity is read from, in the order of reading.
+struct Input {
+    int box; // 1..7: Edit1..Edit7
+    void (*store)(const std::string& text);
+};
+
+const Input inputs[] = {
+    {1, [](const std::string& text) { storeReal(stato.A, text); }},
+    {2, [](const std::string& text) { storeReal(stato.B, text); }},
+    {3, [](const std::string& text) { storeReal(stato.C, text); }},
+    {4, [](const std::string& text) { storeReal(stato.F, text); }},
+    {5, [](const std::string& text) { storeReal(stato.conigli[1], text); }},
+    {6, [](const std::string& text) { storeReal(stato.volpi[1], text); }},
+    {7, [](const std::string& text) { stato.iterazioni = valintero(text).value; }},
+};
 
 // Hides the plot and shows the message; `reset` puts the rejected quantity
 // back to its default in between.
 template <typename Reset>
-void reject(const char* message, Reset reset)
+void reject(InputWindow& window, const char* message, Reset reset)
 {
-    window->setPlotVisible(false);
+    window.setPlotVisible(false);
     reset();
-    window->setErrorVisible(true);
-    window->setErrorText(message);
+    window.setErrorVisible(true);
+    window.setErrorText(message);
 }
 
 } // namespace
-
-void attachInputWindow(InputWindow* w)
-{
-    window = w;
-}
 
 std::int32_t iterationsInBounds()
 {
@@ -77,27 +86,23 @@ std::int32_t iterationsInBounds()
 
 void leggidati()
 {
-    assert(window != nullptr);
-    int box = 1;
-    for (const ConstantCheck& check : constantChecks)
-        storeReal(stato.*check.field, box++);
-    storeReal(stato.conigli[1], 5);
-    storeReal(stato.volpi[1], 6);
-    stato.iterazioni = valintero(window->inputText(7)).value;
+    InputWindow& window = attachedInputWindow();
+    for (const Input& input : inputs)
+        input.store(window.inputText(input.box));
 
     for (const ConstantCheck& check : constantChecks) {
         const Extended value = carica6(stato.*check.field);
         if (!(check.above < value && value < check.below)) {
-            reject(check.message, [&] { salva6(stato.*check.field, check.reset); });
+            reject(window, check.message, [&] { salva6(stato.*check.field, check.reset); });
             return;
         }
     }
     if (!(stato.iterazioni < countLimit)) {
-        reject(countMessage, [] { stato.iterazioni = largestCount; });
+        reject(window, countMessage, [] { stato.iterazioni = largestCount; });
         return;
     }
-    window->setErrorVisible(false);
-    window->setPlotVisible(true);
+    window.setErrorVisible(false);
+    window.setPlotVisible(true);
 }
 
 void calcola()

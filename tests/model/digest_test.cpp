@@ -46,21 +46,35 @@ public:
         texts[1] = "0.00" + digits(3);
         texts[2] = "0.9" + digits(3);
         texts[3] = "0.000" + digits(3);
-        texts[4] = digits(3) + "." + digits(1);
+        const std::string wholeRabbits = digits(3);
+        const std::string tenthsOfRabbits = digits(1);
+        texts[4] = wholeRabbits + "." + tenthsOfRabbits;
         texts[5] = digits(3);
         const std::uint64_t count = engine() % 400;
         texts[6] = std::to_string(count);
         // One run in eight has a text that is out of range or not a number.
         const std::uint64_t spoiled = engine() % 56; // below 7 names the box
-        if (spoiled < 7) {
-            const std::uint64_t what = engine() % 4;
-            const std::string spoilers[] = {"2", "-" + digits(2), digits(2) + "e" + digits(2), "x"};
-            texts[spoiled] = spoilers[what];
-        }
+        if (spoiled < 7)
+            texts[spoiled] = spoiler();
         return texts;
     }
 
 private:
+    std::string spoiler()
+    {
+        const std::uint64_t kind = engine() % 4;
+        if (kind == 0)
+            return "2";
+        if (kind == 1)
+            return "-" + digits(2);
+        if (kind == 2) {
+            const std::string mantissa = digits(2);
+            const std::string exponent = digits(2);
+            return mantissa + "e" + exponent;
+        }
+        return "x";
+    }
+
     std::string digits(int length)
     {
         std::string text;
@@ -140,7 +154,7 @@ protected:
     }
 };
 
-constexpr std::uint64_t storedDigest = 0x8EDD'612E'6609'12D1;
+constexpr std::uint64_t storedDigest = 0xAEC4'E2FC'45C6'F467;
 
 TEST_F(Digest, EveryCpuComputesTheStoredPicture)
 {

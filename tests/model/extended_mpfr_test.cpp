@@ -85,23 +85,28 @@ public:
     mpfr_t value;
 };
 
+using MpfrOperation = int (*)(mpfr_ptr, mpfr_srcptr, mpfr_srcptr, mpfr_rnd_t);
+
+Outcome roundedOutcome(MpfrOperation operation, const Number& a, const Number& b)
+{
+    Number result;
+    result.settle(operation(result.value, a.value, b.value, MPFR_RNDN));
+    return outcomeOf(result.extended());
+}
+
 Outcome mpfrOutcome(Operation operation, const OperationCase& c)
 {
     const Number a(c.a), b(c.b);
     Number result;
     switch (operation) {
     case Operation::multiply:
-        result.settle(mpfr_mul(result.value, a.value, b.value, MPFR_RNDN));
-        return outcomeOf(result.extended());
+        return roundedOutcome(mpfr_mul, a, b);
     case Operation::divide:
-        result.settle(mpfr_div(result.value, a.value, b.value, MPFR_RNDN));
-        return outcomeOf(result.extended());
+        return roundedOutcome(mpfr_div, a, b);
     case Operation::add:
-        result.settle(mpfr_add(result.value, a.value, b.value, MPFR_RNDN));
-        return outcomeOf(result.extended());
+        return roundedOutcome(mpfr_add, a, b);
     case Operation::subtract:
-        result.settle(mpfr_sub(result.value, a.value, b.value, MPFR_RNDN));
-        return outcomeOf(result.extended());
+        return roundedOutcome(mpfr_sub, a, b);
     case Operation::compare: {
         const int order = mpfr_cmp(a.value, b.value);
         return outcomeOf(order < 0 ? std::partial_ordering::less

@@ -45,6 +45,10 @@ TEST(Extended, MultipliesWithOneRoundingToNearestEven)
         {"largest finite times one", largestFinite, one, largestFinite},
         {"largest finite times two overflows", largestFinite, pow2(1), infinity},
         {"infinity times zero is invalid", infinity, Extended{}, defaultNaN},
+        {"a signalling NaN comes back quiet", Extended::fromBits(0x7FFF, integerBit | 1), one, Extended::fromBits(0x7FFF, 0xC000'0000'0000'0001)},
+        {"of two NaNs the larger significand", Extended::fromBits(0xFFFF, 0xC000'0000'0000'0001), Extended::fromBits(0x7FFF, 0xC000'0000'0000'0002), Extended::fromBits(0x7FFF, 0xC000'0000'0000'0002)},
+        {"of two NaNs alike but for the sign the positive one", -defaultNaN, defaultNaN, -defaultNaN},
+        {"an unnormal operand is invalid", Extended::fromBits(0x3FFF, 0x4000'0000'0000'0000), one, defaultNaN},
     });
 }
 

@@ -10,81 +10,54 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <cstdlib>
 #include <cstring>
+#include <string>
 #include <limits>
 
 namespace x87 {
 
 namespace {
 
-// Powers of ten as the extended values nearest to them (1e28 and beyond are
-// rounded; everything below is exact).
-constexpr long double powersOfTen[32] = {
-    0x8p-3L, // 1e0
-    0xap+0L, // 1e1
-    0xc.8p+3L, // 1e2
-    0xf.ap+6L, // 1e3
-    0x9.c4p+10L, // 1e4
-    0xc.35p+13L, // 1e5
-    0xf.424p+16L, // 1e6
-    0x9.8968p+20L, // 1e7
-    0xb.ebc2p+23L, // 1e8
-    0xe.e6b28p+26L, // 1e9
-    0x9.502f9p+30L, // 1e10
-    0xb.a43b74p+33L, // 1e11
-    0xe.8d4a51p+36L, // 1e12
-    0x9.184e72ap+40L, // 1e13
-    0xb.5e620f48p+43L, // 1e14
-    0xe.35fa931ap+46L, // 1e15
-    0x8.e1bc9bf04p+50L, // 1e16
-    0xb.1a2bc2ec5p+53L, // 1e17
-    0xd.e0b6b3a764p+56L, // 1e18
-    0x8.ac7230489e8p+60L, // 1e19
-    0xa.d78ebc5ac62p+63L, // 1e20
-    0xd.8d726b7177a8p+66L, // 1e21
-    0x8.78678326eac9p+70L, // 1e22
-    0xa.968163f0a57b4p+73L, // 1e23
-    0xd.3c21bcecceda1p+76L, // 1e24
-    0x8.4595161401484ap+80L, // 1e25
-    0xa.56fa5b99019a5c8p+83L, // 1e26
-    0xc.ecb8f27f4200f3ap+86L, // 1e27
-    0x8.13f3978f8940984p+90L, // 1e28
-    0xa.18f07d736b90be5p+93L, // 1e29
-    0xc.9f2c9cd04674edfp+96L, // 1e30
-    0xf.c6f7c4045812296p+99L, // 1e31
+// 10^k as the C library reads "1ek": correctly rounded to long double.
+long double powerOfTen(int k)
+{
+    return std::strtold(("1e" + std::to_string(k)).c_str(), nullptr);
+}
+
+// The three tables of the conversion: 10^k, 10^(32k) and 10^(512k).
+struct PowersOfTen {
+    std::array<long double, 32> units;
+    std::array<long double, 16> thirtyTwos;
+    std::array<long double, 10> fiveTwelves;
 };
 
-constexpr long double powersOfTen32[16] = {
-    0x8p-3L, // 1e0
-    0x9.dc5ada82b70b59ep+103L, // 1e32
-    0xc.2781f49ffcfa6d5p+209L, // 1e64
-    0xe.fb3ab16c59b14a3p+315L, // 1e96
-    0x9.3ba47c980e98cep+422L, // 1e128
-    0xb.616a12b7fe617aap+528L, // 1e160
-    0xe.070f78d3927556bp+634L, // 1e192
-    0x8.a5296ffe33cc93p+741L, // 1e224
-    0xa.a7eebfb9df9de8ep+847L, // 1e256
-    0xd.226fc195c6a2f8cp+953L, // 1e288
-    0x8.1842f29f2cce376p+1060L, // 1e320
-    0x9.fa42700db900ad2p+1166L, // 1e352
-    0xc.4c5e310aef8aa17p+1272L, // 1e384
-    0xf.28a9c07e9b09c59p+1378L, // 1e416
-    0x9.57a4ae1ebf7f3d4p+1485L, // 1e448
-    0xb.83ed8dc0795a262p+1591L, // 1e480
-};
+const PowersOfTen& powers()
+{
+    static const PowersOfTen tables = [] {
+        PowersOfTen t{};
+        for (std::size_t k = 0; k < t.units.size(); ++k)
+            t.units[k] = powerOfTen(static_cast<int>(k));
+        for (std::size_t k = 0; k < t.thirtyTwos.size(); ++k)
+            t.thirtyTwos[k] = powerOfTen(32 * static_cast<int>(k));
+        for (std::size_t k = 0; k < t.fiveTwelves.size(); ++k)
+            t.fiveTwelves[k] = powerOfTen(512 * static_cast<int>(k));
+        return t;
+    }();
+    return tables;
+}
 
-constexpr long double powersOfTen512[10] = {
-    0x8p-3L, // 1e0
-    0xe.319a0aea60e91c7p+1697L, // 1e512
-    0xc.976758681750c17p+3398L, // 1e1024
-    0xb.2b8353b3993a7e4p+5099L, // 1e1536
-    0x9.e8b3b5dc53d5de5p+6800L, // 1e2048
-    0x8.ca554c020a1f0a6p+8501L, // 1e2560
-    0xf.9895d25d88b5a8bp+10201L, // 1e3072
-    0xd.d5dc8a2bf27f3f8p+11902L, // 1e3584
-    0xc.46052028a20979bp+13603L, // 1e4096
-    0xa.e3511626ed559fp+15304L, // 1e4608
-};
+// significandScale[e] = 2^(e - 129 - 39), the weight of a 6-byte real's
+// last significand bit for exponent byte e.
+constexpr std::array<long double, 256> significandScale = [] {
+    std::array<long double, 256> scale{};
+    long double weight = 1.0L;
+    for (int k = 0; k < 129 + 39 - 1; ++k)
+        weight /= 2;
+    for (std::size_t e = 1; e < scale.size(); ++e, weight *= 2)
+        scale[e] = weight;
+    return scale;
+}();
 
 long double accumulate(long double m, std::string_view digits)
 {
@@ -98,9 +71,10 @@ long double scaleByPowerOfTen(long double m, std::int64_t n)
     const std::uint64_t magnitude = n < 0 ? static_cast<std::uint64_t>(-n) : static_cast<std::uint64_t>(n);
     if (magnitude >= 5120)
         return n > 0 ? std::numeric_limits<long double>::infinity() : 0.0L;
-    m = n > 0 ? m * powersOfTen[magnitude % 32] : m / powersOfTen[magnitude % 32];
-    m = n > 0 ? m * powersOfTen32[(magnitude / 32) % 16] : m / powersOfTen32[(magnitude / 32) % 16];
-    return n > 0 ? m * powersOfTen512[magnitude / 512] : m / powersOfTen512[magnitude / 512];
+    const PowersOfTen& p = powers();
+    for (long double factor : {p.units[magnitude % 32], p.thirtyTwos[(magnitude / 32) % 16], p.fiveTwelves[magnitude / 512]})
+        m = n > 0 ? m * factor : m / factor;
+    return m;
 }
 
 struct Check {
@@ -189,16 +163,13 @@ long double load(const Real6& r)
 {
     if (r.bytes[0] == 0)
         return 0.0L;
-    // significand * 2^(e - 129 - 39): both factors exact, so the product is.
-    static const std::array<long double, 256> significandScale = [] {
-        std::array<long double, 256> scale{};
-        for (std::size_t e = 1; e < scale.size(); ++e)
-            scale[e] = std::ldexp(1.0L, static_cast<int>(e) - 129 - 39);
-        return scale;
-    }();
-    std::uint64_t packed = 0;
-    std::memcpy(&packed, r.bytes.data(), r.bytes.size());
+    std::uint32_t low = 0;
+    std::uint16_t high = 0;
+    std::memcpy(&low, r.bytes.data(), sizeof low);
+    std::memcpy(&high, r.bytes.data() + sizeof low, sizeof high);
+    const std::uint64_t packed = low | std::uint64_t{high} << 32;
     const auto significand = static_cast<std::int64_t>(((packed >> 8) & 0x7F'FFFF'FFFF) | 0x80'0000'0000);
+    // Both factors are exact, so the product is.
     const long double magnitude = static_cast<long double>(significand) * significandScale[r.bytes[0]];
     return (packed >> 47) != 0 ? -magnitude : magnitude;
 }

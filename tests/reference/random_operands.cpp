@@ -14,11 +14,17 @@ Extended negated(Extended x, bool negative) { return negative ? -x : x; }
 } // namespace
 
 // 64 random bits with the integer bit set; half of them short, which makes
-// exact results and exact halfway cases common.
+// exact results and exact halfway cases common, and some with only one more
+// bit set, which lands a lone low bit just past a halfway point.
 std::uint64_t RandomOperands::significand()
 {
+    const std::uint64_t shape = below(8);
+    if (shape == 0) {
+        const std::uint64_t lowBit = std::uint64_t{1} << below(63);
+        return integerBit | lowBit;
+    }
     std::uint64_t bits = draw() | integerBit;
-    if (below(2) == 0) {
+    if (shape < 4) {
         const auto kept = static_cast<int>(below(64));
         bits &= ~std::uint64_t{0} << (63 - kept);
     }
@@ -69,6 +75,16 @@ Extended RandomOperands::operand(int exponent)
 }
 
 OperationCase RandomOperands::caseFor(Operation operation)
+{
+    OperationCase c = drawCase(operation);
+    // Now and then the operand negated: exact cancellation, infinity minus
+    // infinity, and two NaNs alike but for the sign.
+    if (below(32) == 0)
+        c.b = -c.a;
+    return c;
+}
+
+OperationCase RandomOperands::drawCase(Operation operation)
 {
     // Where the result should land: anywhere, at the bottom of the range
     // (subnormals), at the top (overflow), or near one.

@@ -31,6 +31,7 @@ private:
 
     std::uint64_t significand();
     Extended withExponent(int exponent);
+    OperationCase drawCase(Operation operation);
     Extended special();
     Extended operand(int exponent);
     std::int64_t integer();

@@ -5,6 +5,7 @@
 #include <compare>
 #include <cstdint>
 #include <optional>
+#include <ostream>
 #include <string>
 
 // What one operation produced, reduced to bits that two implementations must
@@ -32,6 +33,11 @@ const char* nameOf(Operation operation);
 inline constexpr Operation everyOperation[] = {Operation::multiply, Operation::divide,       Operation::add,
                                                Operation::subtract, Operation::compare,      Operation::roundToInt32,
                                                Operation::fromInt64};
+
+inline void PrintTo(Operation operation, std::ostream* os)
+{
+    *os << nameOf(operation);
+}
 
 // Names parameterised tests after their operation.
 struct OperationName {
