@@ -148,7 +148,8 @@ void TForm1::linea(std::int32_t xa, std::int32_t ya, std::int32_t xb, std::int32
     canvas.lineTo(xb, yb);
 }
 
-void TForm1::schermo(std::int32_t px, std::int32_t py)
+// Inline: traccia calls it twice a segment and copies what it stores at once.
+inline void TForm1::schermo(std::int32_t px, std::int32_t py)
 {
     const std::int32_t H = Image1->height();
     stato.xs = wrapped(std::int64_t{px} + 10);
