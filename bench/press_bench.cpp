@@ -28,7 +28,6 @@ TForm1& presetWindow()
     }();
     static TForm1* const form = [] {
         auto* window = new TForm1;
-        attachInputWindow(window);
         window->Panel1Click();
         window->Panel2Click();
         window->Edit7->setText(QStringLiteral("19999"));
@@ -36,6 +35,7 @@ TForm1& presetWindow()
         QApplication::processEvents();
         return window;
     }();
+    static const InputWindowAttachment modelInputs(*form);
     Q_UNUSED(application);
     return *form;
 }

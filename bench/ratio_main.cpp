@@ -1,5 +1,6 @@
-// Runs the registered benchmarks, then prints "NAME / FLOOR = ratio" for every
-// benchmark NAME that has a companion NAMEFloor.
+// Runs the registered benchmarks, then prints "NAME / COMPANION = ratio" for
+// every benchmark NAME that has a companion: NAMEFloor, the same work minus
+// the cost measured, or NAMELongDouble, the same work in the x87's long double.
 #include <benchmark/benchmark.h>
 
 #include <cstdio>
@@ -21,7 +22,7 @@ public:
     }
 };
 
-const std::string floorSuffix = "Floor";
+const std::string companionSuffixes[] = {"Floor", "LongDouble"};
 
 } // namespace
 
@@ -31,9 +32,11 @@ int main(int argc, char** argv)
     RatioReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
     for (const auto& [name, time] : reporter.timeByName) {
-        const auto floor = reporter.timeByName.find(name + floorSuffix);
-        if (floor != reporter.timeByName.end())
-            std::printf("ratio %s / %s = %.2f\n", name.c_str(), floor->first.c_str(), time / floor->second);
+        for (const std::string& suffix : companionSuffixes) {
+            const auto companion = reporter.timeByName.find(name + suffix);
+            if (companion != reporter.timeByName.end())
+                std::printf("ratio %s / %s = %.2f\n", name.c_str(), companion->first.c_str(), time / companion->second);
+        }
     }
     benchmark::Shutdown();
     return 0;

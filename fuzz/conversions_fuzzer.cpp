@@ -23,7 +23,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     } catch (const FloatingPointFault&) {
         // Both faults are part of the contract.
     }
-    if (strintero(integer.value).empty())
+    // The text strintero writes reads back as the same number, cleanly.
+    const IntegerReading again = valintero(strintero(integer.value));
+    if (again.value != integer.value || again.status != 0)
         __builtin_trap();
     return 0;
 }

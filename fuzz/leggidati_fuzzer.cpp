@@ -14,7 +14,7 @@
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
     static FakeWindow window;
-    attachInputWindow(&window);
+    static const InputWindowAttachment attachment(window);
     window.calls.clear(); // only this run's
 
     std::string_view rest(reinterpret_cast<const char*>(data), size);

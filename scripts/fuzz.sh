@@ -5,7 +5,8 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 seconds=${1:-30}
 
-for name in conversions leggidati; do
+names=(conversions leggidati extended)
+for name in "${names[@]}"; do
   corpus=$(mktemp -d)
   echo "fuzzing $name for ${seconds}s"
   build/fuzz/fuzz/${name}_fuzzer -max_total_time="$seconds" -max_len=12000 -print_final_stats=0 \
@@ -13,4 +14,4 @@ for name in conversions leggidati; do
   grep -E '^Done' "$corpus.log"
   rm -rf "$corpus" "$corpus.log"
 done
-echo "fuzzing: 2 passed, 0 failed"
+echo "fuzzing: ${#names[@]} passed, 0 failed"

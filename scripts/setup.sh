@@ -9,8 +9,8 @@ window_font_package=fonts-liberation
 packages=(
   cmake ninja-build g++ clang libclang-rt-14-dev
   qt6-base-dev libgl-dev fonts-dejavu-core "$window_font_package"
-  libgtest-dev libgmock-dev libbenchmark-dev
-  xvfb xauth openbox xdotool x11-utils x11-apps imagemagick libxcb-damage0-dev
+  libgtest-dev libgmock-dev libbenchmark-dev libmpfr-dev
+  xvfb xauth openbox xdotool x11-utils x11-apps imagemagick libxcb-damage0-dev pkg-config
 )
 
 missing=()

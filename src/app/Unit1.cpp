@@ -66,13 +66,6 @@ TForm1::TForm1()
     Panel1->onClick = std::bind_front(&TForm1::Panel1Click, this);
     Panel2->onClick = std::bind_front(&TForm1::Panel2Click, this);
     Panel3->onClick = std::bind_front(&TForm1::Panel3Click, this);
-
-    attachInputWindow(this);
-}
-
-TForm1::~TForm1()
-{
-    attachInputWindow(nullptr);
 }
 
 void TForm1::Button1Click()

@@ -11,12 +11,12 @@
 
 // The main window: the plot area, two size references, the button "grafico",
 // three preset panels, seven input boxes, the red error box and the
-// coordinate box. It is also the window the model reads its inputs from.
+// coordinate box. It is also the window the model reads its inputs from, once
+// attached (see InputWindowAttachment).
 // The controls belong to the window (Qt parents them) and live as long as it.
 class TForm1 : public Form, public InputWindow {
 public:
     TForm1();
-    ~TForm1() override;
 
     ImageControl* Image1 = nullptr; // the plot area
     PushButton* Button1 = nullptr;

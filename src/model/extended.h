@@ -1,13 +1,74 @@
 #pragma once
 
-#include <limits>
+#include <compare>
+#include <cstdint>
+#include <optional>
 
-// Every model quantity is computed in 80-bit extended precision: a 64-bit
-// significand with round-to-nearest-even. On x86-64 with GCC or clang that is
-// `long double` on the x87 unit, and nothing else would give the same figures.
-using Extended = long double;
+// Every model quantity is computed in the 80-bit extended format, whatever the
+// CPU: a sign, a 15-bit exponent biased by 16383 and a 64-bit significand whose
+// top bit (the integer bit) is explicit.
+//   exponent 1..32766:  value = significand * 2^(exponent - 16383 - 63)
+//   exponent 0:         subnormal, value = significand * 2^(1 - 16383 - 63)
+//   exponent 32767:     infinity (significand 2^63) or NaN
+//
+// The arithmetic is that of the x87 unit under its default control word:
+// every result is rounded to nearest, ties to even, at 64 bits, over the full
+// exponent range, with gradual underflow and overflow to infinity. Nothing
+// traps: an invalid operation (0 * inf, inf - inf, 0 / 0, inf / inf) gives the
+// default NaN, negative with significand 0xC000'0000'0000'0000, and a NaN
+// operand comes back quietened (of two NaNs a quiet one before a signalling
+// one, then the larger significand, then the positive one). Encodings the x87
+// does not accept as operands (a nonzero exponent with a clear integer bit)
+// count as invalid.
+class Extended {
+public:
+    constexpr Extended() = default; // +0
 
-static_assert(std::numeric_limits<Extended>::radix == 2 &&
-                  std::numeric_limits<Extended>::digits == 64,
-              "lepravo needs long double to be the 80-bit extended format");
-static_assert(std::numeric_limits<Extended>::round_style == std::round_to_nearest);
+    static constexpr Extended fromBits(std::uint16_t signAndExponent, std::uint64_t significand)
+    {
+        Extended x;
+        x.signAndExponentBits = signAndExponent;
+        x.significandBits = significand;
+        return x;
+    }
+
+    // Exact: every 64-bit integer fits the significand. 0 gives +0.
+    static Extended fromInt64(std::int64_t value);
+
+    constexpr std::uint16_t signAndExponent() const { return signAndExponentBits; }
+    constexpr std::uint64_t significand() const { return significandBits; }
+
+    friend Extended operator*(Extended a, Extended b);
+    friend Extended operator/(Extended a, Extended b); // x / 0 is infinity, signed
+    friend Extended operator+(Extended a, Extended b); // x - x is +0
+    friend Extended operator-(Extended a, Extended b);
+
+    // Flips the sign bit only, NaNs included.
+    friend constexpr Extended operator-(Extended a)
+    {
+        return fromBits(static_cast<std::uint16_t>(a.signAndExponentBits ^ 0x8000), a.significandBits);
+    }
+
+    // Ordered as numbers: +0 equals -0, and a NaN is unordered with everything.
+    friend std::partial_ordering operator<=>(Extended a, Extended b);
+    friend bool operator==(Extended a, Extended b) { return (a <=> b) == 0; }
+
+    // The nearest whole number, ties to even; empty when that lies outside the
+    // 32-bit signed range or the value is not a number.
+    std::optional<std::int32_t> roundedToInt32() const
+    {
+        const std::int64_t rounded = nearestInteger();
+        if (rounded < INT32_MIN || rounded > INT32_MAX)
+            return std::nullopt;
+        return static_cast<std::int32_t>(rounded);
+    }
+
+private:
+    // The nearest whole number, ties to even, when the value is below 2^32 in
+    // magnitude; otherwise (NaNs and infinities too) 2^32. One register wide,
+    // so that the result needs no trip through memory.
+    std::int64_t nearestInteger() const;
+
+    std::uint64_t significandBits = 0;
+    std::uint16_t signAndExponentBits = 0; // sign in bit 15
+};

@@ -12,37 +12,8 @@ constexpr int extendedBias = 16383;
 constexpr int fractionBits = 39;
 constexpr std::uint64_t fractionMask = 0x0000'007F'FFFF'FFFF; // low 39 bits
 constexpr std::uint64_t keptOverflow = 0x0000'0100'0000'0000; // 2^40
-
-// The 80-bit pattern of an extended value: explicit 64-bit significand,
-// then 15 exponent bits and the sign.
-struct ExtendedBits {
-    std::uint64_t significand;
-    std::uint16_t signAndExponent;
-};
-
-ExtendedBits bitsOf(Extended value)
-{
-    ExtendedBits bits{};
-    std::memcpy(&bits.significand, &value, sizeof bits.significand);
-    std::memcpy(&bits.signAndExponent, reinterpret_cast<const unsigned char*>(&value) + 8,
-                sizeof bits.signAndExponent);
-    return bits;
-}
-
-// significandScale[e] = 2^(e - 129 - 39), the weight of the significand's
-// last bit for exponent byte e (unused for e == 0, which means zero).
-constexpr std::array<Extended, 256> makeSignificandScale()
-{
-    std::array<Extended, 256> scale{};
-    Extended weight = 1.0L;
-    for (int k = 0; k < real6Bias + fractionBits - 1; ++k)
-        weight /= 2; // exact: 2^-167 is far inside the extended range
-    for (std::size_t e = 1; e < scale.size(); ++e, weight *= 2)
-        scale[e] = weight;
-    return scale;
-}
-
-constexpr std::array<Extended, 256> significandScale = makeSignificandScale();
+constexpr int droppedBits = 63 - fractionBits;                  // of the extended significand's 64
+constexpr std::uint64_t integerBit = 0x8000'0000'0000'0000;    // of the extended significand
 
 // The six bytes as one little-endian 48-bit number: exponent in bits 0-7,
 // fraction in bits 8-46, sign in bit 47.
@@ -81,28 +52,29 @@ Extended carica6(const Real6& r)
 {
     const std::uint64_t packed = packedOf(r);
     if (exponentOf(packed) == 0)
-        return 0.0L;
-    // The 40-bit significand converts exactly, and scaling by a power of two
-    // is exact: no rounding anywhere.
-    const auto significand = static_cast<std::int64_t>((std::uint64_t{1} << fractionBits) | fractionOf(packed));
-    const Extended magnitude = static_cast<Extended>(significand) * significandScale[exponentOf(packed)];
-    return signOf(packed) ? -magnitude : magnitude;
+        return Extended{};
+    // Same value, wider fields: rebias the exponent, put the integer bit back
+    // in front of the fraction.
+    const auto signAndExponent = static_cast<std::uint16_t>((signOf(packed) ? 0x8000 : 0) |
+                                                            (exponentOf(packed) - real6Bias + extendedBias));
+    const std::uint64_t significand = integerBit | fractionOf(packed) << droppedBits;
+    return Extended::fromBits(signAndExponent, significand);
 }
 
 void salva6(Real6& field, Extended value)
 {
-    const ExtendedBits bits = bitsOf(value);
-    const bool negative = (bits.signAndExponent & 0x8000) != 0;
-    const int biased = bits.signAndExponent & 0x7FFF;
+    const bool negative = (value.signAndExponent() & 0x8000) != 0;
+    const int biased = value.signAndExponent() & 0x7FFF;
+    const std::uint64_t significand = value.significand();
     if (biased == 0x7FFF) // infinity; a NaN cannot arise from finite inputs
         throw EOverflow();
-    if (biased == 0 || bits.significand == 0) { // zero or far below 2^-128
+    if (biased == 0 || significand == 0) { // zero or far below 2^-128
         field = Real6{};
         return;
     }
 
     // Keep the top 40 bits and add the 41st: halves round away from zero.
-    std::uint64_t kept = (bits.significand >> 24) + ((bits.significand >> 23) & 1);
+    std::uint64_t kept = (significand >> droppedBits) + ((significand >> (droppedBits - 1)) & 1);
     int exponent = biased - extendedBias + real6Bias;
     if (kept == keptOverflow) {
         kept >>= 1;

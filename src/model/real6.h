@@ -17,10 +17,11 @@ struct Real6 {
     friend bool operator==(const Real6&, const Real6&) = default;
 };
 
-// Exact widening; an exponent byte of 0 gives +0.
+// Exact widening, field by field with no arithmetic; an exponent byte of 0
+// gives +0.
 Extended carica6(const Real6& r);
 
-// Narrows `value` into `field`: the top 40 bits of the 64-bit significand are
+// Narrows `value` into `field`, reading its bits: the top 40 bits of the 64-bit significand are
 // kept and the 41st is added to them (halves go away from zero), a carry out
 // of 40 bits bumping the exponent. Magnitudes below 2^-128 after rounding
 // store as zero without a fault. From 2^127 - 2^86 up (and for infinities)

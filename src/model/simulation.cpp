@@ -5,11 +5,9 @@
 #include "state.h"
 
 #include <algorithm>
-#include <cassert>
+#include <string>
 
 namespace {
-
-InputWindow* window = nullptr;
 
 // The count check accepts counts below this; the run then writes entries
 // 1 to count + 1 of each series, so 19999 fills them exactly.
@@ -26,37 +24,60 @@ struct ConstantCheck {
     const char* message;
 };
 
+// The bounds and reset values as extended bit patterns: 1.1, 0.001, 0.9,
+// 0.99, 0.01 and 0.0002 are each the extended value nearest to the decimal.
+constexpr Extended zero{};
+constexpr Extended one = Extended::fromBits(0x3FFF, 0x8000'0000'0000'0000);
+constexpr Extended oneAndAHalf = Extended::fromBits(0x3FFF, 0xC000'0000'0000'0000);
+constexpr Extended elevenTenths = Extended::fromBits(0x3FFF, 0x8CCC'CCCC'CCCC'CCCD);   // 1.1
+constexpr Extended thousandth = Extended::fromBits(0x3FF5, 0x8312'6E97'8D4F'DF3B);     // 0.001
+constexpr Extended nineTenths = Extended::fromBits(0x3FFE, 0xE666'6666'6666'6666);     // 0.9
+constexpr Extended ninetyNineHundredths = Extended::fromBits(0x3FFE, 0xFD70'A3D7'0A3D'70A4); // 0.99
+constexpr Extended hundredth = Extended::fromBits(0x3FF8, 0xA3D7'0A3D'70A3'D70A);      // 0.01
+constexpr Extended twoTenThousandths = Extended::fromBits(0x3FF2, 0xD1B7'1758'E219'652C); // 0.0002
+
 const ConstantCheck constantChecks[] = {
-    {&ModelState::A, 1.0L, 1.5L, 1.1L, " non va bene,scegli A fra 1 e 1.5, esclusi "},
-    {&ModelState::B, 0.0L, 1.0L, 0.001L, " non va bene,scegli B fra 0 e 1, esclusi "},
-    {&ModelState::C, 0.9L, 1.0L, 0.99L, " non va bene,scegli C fra 0.9 e 1, esclusi "},
-    {&ModelState::F, 0.0L, 0.01L, 0.0002L, " non va bene,scegli F fra 0 e 0.01, esclusi "},
+    {&ModelState::A, one, oneAndAHalf, elevenTenths, " non va bene,scegli A fra 1 e 1.5, esclusi "},
+    {&ModelState::B, zero, one, thousandth, " non va bene,scegli B fra 0 e 1, esclusi "},
+    {&ModelState::C, nineTenths, one, ninetyNineHundredths, " non va bene,scegli C fra 0.9 e 1, esclusi "},
+    {&ModelState::F, zero, hundredth, twoTenThousandths, " non va bene,scegli F fra 0 e 0.01, esclusi "},
 };
 
 const char* const countMessage = " non va bene,scegli meno di 20000 iterazioni ";
 
-void storeReal(Real6& field, int box)
+void storeReal(Real6& field, const std::string& text)
 {
-    salva6(field, valreale(window->inputText(box)).value);
+    salva6(field, valreale(text).value);
 }
+
+// Which box each quantity is read from, in the order of reading.
+struct Input {
+    int box; // 1..7: Edit1..Edit7
+    void (*store)(const std::string& text);
+};
+
+const Input inputs[] = {
+    {1, [](const std::string& text) { storeReal(stato.A, text); }},
+    {2, [](const std::string& text) { storeReal(stato.B, text); }},
+    {3, [](const std::string& text) { storeReal(stato.C, text); }},
+    {4, [](const std::string& text) { storeReal(stato.F, text); }},
+    {5, [](const std::string& text) { storeReal(stato.conigli[1], text); }},
+    {6, [](const std::string& text) { storeReal(stato.volpi[1], text); }},
+    {7, [](const std::string& text) { stato.iterazioni = valintero(text).value; }},
+};
 
 // Hides the plot and shows the message; `reset` puts the rejected quantity
 // back to its default in between.
 template <typename Reset>
-void reject(const char* message, Reset reset)
+void reject(InputWindow& window, const char* message, Reset reset)
 {
-    window->setPlotVisible(false);
+    window.setPlotVisible(false);
     reset();
-    window->setErrorVisible(true);
-    window->setErrorText(message);
+    window.setErrorVisible(true);
+    window.setErrorText(message);
 }
 
 } // namespace
-
-void attachInputWindow(InputWindow* w)
-{
-    window = w;
-}
 
 std::int32_t iterationsInBounds()
 {
@@ -65,27 +86,23 @@ std::int32_t iterationsInBounds()
 
 void leggidati()
 {
-    assert(window != nullptr);
-    int box = 1;
-    for (const ConstantCheck& check : constantChecks)
-        storeReal(stato.*check.field, box++);
-    storeReal(stato.conigli[1], 5);
-    storeReal(stato.volpi[1], 6);
-    stato.iterazioni = valintero(window->inputText(7)).value;
+    InputWindow& window = attachedInputWindow();
+    for (const Input& input : inputs)
+        input.store(window.inputText(input.box));
 
     for (const ConstantCheck& check : constantChecks) {
         const Extended value = carica6(stato.*check.field);
         if (!(check.above < value && value < check.below)) {
-            reject(check.message, [&] { salva6(stato.*check.field, check.reset); });
+            reject(window, check.message, [&] { salva6(stato.*check.field, check.reset); });
             return;
         }
     }
     if (!(stato.iterazioni < countLimit)) {
-        reject(countMessage, [] { stato.iterazioni = largestCount; });
+        reject(window, countMessage, [] { stato.iterazioni = largestCount; });
         return;
     }
-    window->setErrorVisible(false);
-    window->setPlotVisible(true);
+    window.setErrorVisible(false);
+    window.setPlotVisible(true);
 }
 
 void calcola()

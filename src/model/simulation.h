@@ -5,6 +5,7 @@
 // The three procedures of a run. They take no parameters: they read and write
 // `stato` and reach the window through the attached InputWindow. Any of them
 // may throw EOverflow or EInvalidOp; what was stored before the fault stays.
+// With no window attached they throw std::logic_error before touching `stato`.
 
 // Reads Edit1..Edit7 into A, B, C, F, conigli[1], volpi[1], iterazioni, and
 // checks A, B, C, F and the count in that order. The first failing check

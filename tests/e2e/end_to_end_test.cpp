@@ -9,6 +9,9 @@
 
 #include <filesystem>
 #include <memory>
+#include <optional>
+#include <string>
+#include <vector>
 
 namespace {
 
@@ -35,35 +38,117 @@ struct Point {
     int x, y;
 };
 
+// The program under test, as a command line: the one place that names it.
+std::vector<std::string> programCommand()
+{
+    return {LEPRAVO_BINARY};
+}
+
+// The layout scale (the text height the program scaled its layout to) that
+// puts the vertical axis of a plot where this screenshot shows it; 0 if none.
+// The axis is the longest run of black in any column.
+int layoutScaleOf(const Screenshot& shot)
+{
+    int axisX = -1, axisTop = -1, longest = 0;
+    for (int x = 0; x < shot.width; ++x)
+        for (int y = 0, run = 0; y < shot.height; ++y) {
+            run = shot.at(x, y) == black ? run + 1 : 0;
+            if (run > longest)
+                longest = run, axisX = x, axisTop = y - run + 1;
+        }
+    for (int m = 6; m <= 48; ++m)
+        if (scaled(image1.left, m) + 10 == axisX && scaled(image1.top, m) + 10 == axisTop)
+            return m;
+    return 0;
+}
+
+// The real program on the suite's display, until this object ends; the next
+// one then finds no window of it left.
+class RunningProgram {
+public:
+    explicit RunningProgram(const XSession& x)
+        : session(x), process(std::make_unique<ChildProcess>(programCommand(), x.display()))
+    {
+        if (session.waitForWindows("lepravo", 1, 30s))
+            window = session.windowsTitled("lepravo").front();
+        else
+            failure = "the window titled lepravo never appeared; the program " +
+                      std::string(process->running() ? "still runs" : "has ended") + "; windows on " +
+                      session.display() + ": " + session.run("xdotool search --onlyvisible --name .");
+    }
+    ~RunningProgram()
+    {
+        process.reset();
+        session.waitForWindows("lepravo", 0, 10s);
+    }
+    RunningProgram(const RunningProgram&) = delete;
+    RunningProgram& operator=(const RunningProgram&) = delete;
+
+    int waitForExit(std::chrono::milliseconds timeout) { return process->waitForExit(timeout); }
+
+    std::string window;  // X id of its main window; empty when it never appeared
+    std::string failure; // why it did not, for the test's message
+
+private:
+    const XSession& session;
+    std::unique_ptr<ChildProcess> process;
+};
+
+// Keyboard only: Tab into each box, type the preset values, Tab back round to
+// "grafico" and press Enter.
+void typePresetsAndPressEnter(const XSession& session, const std::string& window)
+{
+    for (const std::string& text : presetTexts) {
+        session.key(window, "Tab");
+        session.type(window, text);
+    }
+    session.key(window, "Tab Return");
+}
+
+// Each case starts the program afresh; the X server and the layout scale are
+// shared by all of them.
 class EndToEnd : public testing::Test {
 protected:
     static inline std::unique_ptr<XSession> session;
-    static inline std::unique_ptr<ChildProcess> program;
-    static inline std::string window;
-    static inline int measured = 0; // text height the program scaled its layout to
-    static inline std::string startFailure;
+    static inline int measured = 0; // text height the program scales its layout to on this server
+    static inline std::string calibrationFailure;
 
+    // Finds the layout scale once, from where a keyboard-drawn plot puts its axes.
     static void SetUpTestSuite()
     {
-        session = std::make_unique<XSession>();
-        program = std::make_unique<ChildProcess>(std::vector<std::string>{LEPRAVO_BINARY}, session->display());
-        if (session->waitForWindows("lepravo", 1, 30s))
-            window = session->windowsTitled("lepravo").front();
-        else
-            startFailure = "the window titled lepravo never appeared; the program " +
-                           std::string(program->running() ? "still runs" : "has ended") + "; windows on " +
-                           session->display() + ": " + session->run("xdotool search --onlyvisible --name .");
         std::filesystem::create_directories(LEPRAVO_ARTIFACTS);
+        session = std::make_unique<XSession>();
+        const RunningProgram calibration(*session);
+        if (calibration.window.empty()) {
+            calibrationFailure = calibration.failure;
+            return;
+        }
+        typePresetsAndPressEnter(*session, calibration.window);
+        const Screenshot shot = session->screenshot(calibration.window);
+        measured = layoutScaleOf(shot);
+        if (measured == 0) {
+            calibrationFailure = "no layout scale puts the vertical axis where the calibration plot shows it";
+            shot.savePng(std::string(LEPRAVO_ARTIFACTS) + "/calibration.png");
+        }
     }
-    static void TearDownTestSuite()
-    {
-        program.reset();
-        session.reset();
-    }
+    static void TearDownTestSuite() { session.reset(); }
 
     void SetUp() override
     {
-        ASSERT_FALSE(window.empty()) << startFailure;
+        ASSERT_NE(measured, 0) << calibrationFailure;
+        program.emplace(*session);
+        window = program->window;
+        ASSERT_FALSE(window.empty()) << program->failure;
+    }
+
+    // The screenshots of a failing test stay behind as artefacts.
+    void TearDown() override
+    {
+        if (HasFailure()) {
+            const std::string test = testing::UnitTest::GetInstance()->current_test_info()->name();
+            for (const auto& [step, shot] : shots)
+                shot.savePng(std::string(LEPRAVO_ARTIFACTS) + "/" + test + "-" + step + ".png");
+        }
     }
 
     static Point centre(const LayoutRect& r)
@@ -81,6 +166,13 @@ protected:
         session->click(window, p.x, p.y);
     }
     void pressGrafico() const { click(button1); }
+    // The three preset panels, then "grafico".
+    void drawPresets() const
+    {
+        for (const LayoutRect& panel : {panel1, panel2, panel3})
+            click(panel);
+        pressGrafico();
+    }
     void typeIntoEdit1(const std::string& text) const
     {
         click(edit1);
@@ -92,13 +184,6 @@ protected:
     {
         shots.emplace_back(step, session->screenshot(window));
         return shots.back().second;
-    }
-    // The screenshots of a failing test stay behind as artefacts.
-    void TearDown() override
-    {
-        if (HasFailure())
-            for (const auto& [step, shot] : shots)
-                shot.savePng(std::string(LEPRAVO_ARTIFACTS) + "/" + step + ".png");
     }
 
     // Every visible pixel of the plot area is black where the expected picture
@@ -135,58 +220,32 @@ protected:
     {
         FakeWindow inputs;
         inputs.texts = presetTexts;
-        attachInputWindow(&inputs);
+        const InputWindowAttachment attachment(inputs);
         arrotonda();
-        attachInputWindow(nullptr);
         return plotPicture(QSize(plotWidth(), plotHeight()), iterationsInBounds() - 1);
     }
 
+    std::optional<RunningProgram> program; // this test's own
+    std::string window;                    // its main window
     std::vector<std::pair<std::string, Screenshot>> shots; // this test's, in order
 };
 
-// Keyboard only: Tab into each box, type the preset values, Tab back round to
-// "grafico" and press Enter. The axes then show where the plot area is, and
-// from that what text height the program scaled its layout to.
 TEST_F(EndToEnd, TypedPresetsDrawTheTrajectory)
 {
-    for (const std::string& text : presetTexts) {
-        session->key(window, "Tab");
-        session->type(window, text);
-    }
-    session->key(window, "Tab Return");
-    const Screenshot shot = shoot("typed-presets");
-
-    // The vertical axis: the longest run of black in any column.
-    int axisX = -1, axisTop = -1, longest = 0;
-    for (int x = 0; x < shot.width; ++x)
-        for (int y = 0, run = 0; y < shot.height; ++y) {
-            run = shot.at(x, y) == black ? run + 1 : 0;
-            if (run > longest)
-                longest = run, axisX = x, axisTop = y - run + 1;
-        }
-    for (int m = 6; m <= 48 && measured == 0; ++m)
-        if (scaled(image1.left, m) + 10 == axisX && scaled(image1.top, m) + 10 == axisTop)
-            measured = m;
-    ASSERT_NE(measured, 0) << "no layout scale puts the vertical axis at (" << axisX << "," << axisTop << ")";
-
-    expectPlot(shot, presetPlot());
-    std::filesystem::create_directories(LEPRAVO_DOCS);
-    shot.savePng(std::string(LEPRAVO_DOCS) + "/lepravo.png");
+    typePresetsAndPressEnter(*session, window);
+    expectPlot(shoot("typed-presets"), presetPlot());
 }
 
 TEST_F(EndToEnd, PresetPanelsAndAClickOnGraficoDrawTheSame)
 {
-    ASSERT_NE(measured, 0);
     typeIntoEdit1("1.3");
-    for (const LayoutRect& panel : {panel1, panel2, panel3})
-        click(panel);
-    pressGrafico();
+    drawPresets();
     expectPlot(shoot("preset-panels"), presetPlot());
 }
 
 TEST_F(EndToEnd, InvalidInputShowsTheRedBoxUntilMended)
 {
-    ASSERT_NE(measured, 0);
+    drawPresets();
     typeIntoEdit1("2");
     pressGrafico();
     const Screenshot rejected = shoot("invalid-a");
@@ -202,7 +261,7 @@ TEST_F(EndToEnd, InvalidInputShowsTheRedBoxUntilMended)
 
 TEST_F(EndToEnd, CoordinateLabelShowsWhileTheButtonIsHeld)
 {
-    ASSERT_NE(measured, 0);
+    drawPresets();
     const Point origin = plotOrigin();
     const Point press{origin.x + 80 + 10, origin.y + plotHeight() - 70 - 20}; // rabbits 80, foxes 70
     session->mouseDown(window, press.x, press.y);
@@ -220,7 +279,7 @@ TEST_F(EndToEnd, CoordinateLabelShowsWhileTheButtonIsHeld)
 
 TEST_F(EndToEnd, OverflowShowsTheFaultBoxAndTheWindowGoesOn)
 {
-    ASSERT_NE(measured, 0);
+    drawPresets();
     typeIntoEdit1("1e39");
     pressGrafico();
     ASSERT_TRUE(session->waitForWindows("lepravo", 2, 10s)) << "no message box titled lepravo";

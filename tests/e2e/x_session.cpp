@@ -58,7 +58,7 @@ std::vector<std::uint8_t> readAll(FILE* pipe)
 Screenshot parsePpm(std::vector<std::uint8_t> bytes)
 {
     Screenshot shot;
-    std::istringstream header(std::string(bytes.begin(), bytes.begin() + std::min<std::size_t>(bytes.size(), 64)));
+    std::istringstream header(std::string(reinterpret_cast<const char*>(bytes.data()), std::min<std::size_t>(bytes.size(), 64)));
     std::string magic;
     int maxValue = 0;
     header >> magic >> shot.width >> shot.height >> maxValue;
@@ -129,12 +129,17 @@ XSession::XSession()
                                            "1280x1024x24", "-noreset", "-nolisten", "tcp"};
     server = std::make_unique<ChildProcess>(xvfb, "", fds[1]);
     close(fds[1]);
-    pollfd ready{fds[0], POLLIN, 0};
-    char number[16] = {};
-    if (poll(&ready, 1, 20000) <= 0 || read(fds[0], number, sizeof number - 1) <= 0)
-        throw std::runtime_error("Xvfb did not start");
+    // Xvfb writes the number and the newline separately, and dies if the pipe
+    // is closed in between: read up to the newline.
+    std::string number;
+    for (char c = 0; c != '\n';) {
+        pollfd ready{fds[0], POLLIN, 0};
+        if (poll(&ready, 1, 20000) <= 0 || read(fds[0], &c, 1) != 1)
+            throw std::runtime_error("Xvfb did not start");
+        number += c;
+    }
     close(fds[0]);
-    displayName = ":" + std::to_string(std::atoi(number));
+    displayName = ":" + std::to_string(std::atoi(number.c_str()));
 
     windowManager = std::make_unique<ChildProcess>(std::vector<std::string>{"openbox"}, displayName);
     for (int k = 0; k < 100 && run("xprop -root _NET_SUPPORTING_WM_CHECK").find("window id") == std::string::npos; ++k)

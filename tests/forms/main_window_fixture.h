@@ -6,19 +6,23 @@
 
 #include <map>
 #include <memory>
+#include <optional>
 
-// A fresh main window per test, shown and active, at its layout's own scale.
+// A fresh main window per test, shown and active, at its layout's own scale,
+// attached as the window the model reads, as the program's main block does.
 class MainWindowFixture {
 public:
     bool open()
     {
         form = std::make_unique<TForm1>();
         Form1 = form.get();
+        modelInputs.emplace(*form);
         form->show();
         return QTest::qWaitForWindowActive(form.get());
     }
     void close()
     {
+        modelInputs.reset();
         Form1 = nullptr;
         form.reset();
     }
@@ -69,4 +73,5 @@ public:
     QWindow* window() const { return form->windowHandle(); }
 
     std::unique_ptr<TForm1> form;
+    std::optional<InputWindowAttachment> modelInputs; // while the form is open
 };

@@ -42,29 +42,29 @@ void MainWindowTest::controlsSitAtTheirScaledPlaces_data()
 
     struct Row {
         const char* control;
-        QRect atLayoutHeight; // measured 16: the stored layout itself
-        QRect atHeight13;     // edges * 13/16, halves away from zero; edit boxes 13 + 8 high
+        QRect atHeight24; // edges * 3/2: every odd edge a half, rounded up; edit boxes 24 + 8 high
+        QRect atHeight13; // edges * 13/16, halves away from zero; edit boxes 13 + 8 high
     };
     const Row rows[] = {
-        {"Image1", {152, 24, 345, 313}, {124, 20, 280, 254}},
-        {"Image2", {0, 0, 1000, 9}, {0, 0, 813, 7}},
-        {"Image3", {0, -192, 9, 500}, {0, -156, 7, 406}},
-        {"Button1", {48, 320, 57, 25}, {39, 260, 46, 20}},
-        {"Panel1", {24, 40, 105, 17}, {20, 33, 85, 13}},
-        {"Edit1", {80, 72, 65, 24}, {65, 59, 53, 21}},
-        {"Edit2", {80, 104, 65, 24}, {65, 85, 53, 21}},
-        {"Edit3", {80, 136, 65, 24}, {65, 111, 53, 21}},
-        {"Edit4", {80, 168, 65, 24}, {65, 137, 53, 21}},
-        {"Panel2", {16, 208, 121, 17}, {13, 169, 98, 14}},
-        {"Edit5", {24, 232, 49, 24}, {20, 189, 39, 21}},
-        {"Edit6", {88, 232, 49, 24}, {72, 189, 39, 21}},
-        {"Panel3", {16, 264, 121, 17}, {13, 215, 98, 13}},
-        {"Edit7", {32, 288, 89, 24}, {26, 234, 72, 21}},
-        {"Edit8", {160, 24, 337, 24}, {130, 20, 274, 21}},
-        {"Edit9", {32, 368, 89, 24}, {26, 299, 72, 21}},
+        {"Image1", {228, 36, 518, 470}, {124, 20, 280, 254}},
+        {"Image2", {0, 0, 1500, 14}, {0, 0, 813, 7}},
+        {"Image3", {0, -288, 14, 750}, {0, -156, 7, 406}},
+        {"Button1", {72, 480, 86, 38}, {39, 260, 46, 20}},
+        {"Panel1", {36, 60, 158, 26}, {20, 33, 85, 13}},
+        {"Edit1", {120, 108, 98, 32}, {65, 59, 53, 21}},
+        {"Edit2", {120, 156, 98, 32}, {65, 85, 53, 21}},
+        {"Edit3", {120, 204, 98, 32}, {65, 111, 53, 21}},
+        {"Edit4", {120, 252, 98, 32}, {65, 137, 53, 21}},
+        {"Panel2", {24, 312, 182, 26}, {13, 169, 98, 14}},
+        {"Edit5", {36, 348, 74, 32}, {20, 189, 39, 21}},
+        {"Edit6", {132, 348, 74, 32}, {72, 189, 39, 21}},
+        {"Panel3", {24, 396, 182, 26}, {13, 215, 98, 13}},
+        {"Edit7", {48, 432, 134, 32}, {26, 234, 72, 21}},
+        {"Edit8", {240, 36, 506, 32}, {130, 20, 274, 21}},
+        {"Edit9", {48, 552, 134, 32}, {26, 299, 72, 21}},
     };
     for (const Row& row : rows) {
-        QTest::addRow("%s at 16", row.control) << row.control << 16 << row.atLayoutHeight;
+        QTest::addRow("%s at 24", row.control) << row.control << 24 << row.atHeight24;
         QTest::addRow("%s at 13", row.control) << row.control << 13 << row.atHeight13;
     }
 }

@@ -60,7 +60,6 @@ void PlotTest::presetsDrawTheWholeRoad()
     fixture.grafico();
 
     QCOMPARE(form.Image1->size(), enlarged);
-    QCOMPARE(form.Image1->canvas().image().size(), enlarged);
     QVERIFY(form.Image1->isVisible());
     QVERIFY(!form.Edit8->isVisible());
     QVERIFY(form.Edit9->isVisible());
@@ -69,6 +68,8 @@ void PlotTest::presetsDrawTheWholeRoad()
     QVERIFY(form.verticalScrollBar()->isVisible());
 
     const QImage& picture = form.Image1->canvas().image();
+    // The control shows the whole enlarged surface, one to one.
+    QCOMPARE(form.Image1->grab().toImage().convertToFormat(picture.format()), picture);
     QCOMPARE(picture.pixelColor(10, 10), clBlack);    // the vertical axis from (10, 10)
     QCOMPARE(picture.pixelColor(10, 489), clBlack);
     QCOMPARE(picture.pixelColor(10, 490), clWhite);   // to (10, 490), end pixel left out
@@ -119,7 +120,8 @@ void PlotTest::pictureIsTheAxesAndTheModelsSegments()
     fixture.type(inputs);
     fixture.grafico();
 
-    QCOMPARE(stato.iterazioni - 1 > 0 ? stato.iterazioni - 1 : 0, segments);
+    // The count as read, widened: the most negative one has no predecessor in 32 bits.
+    QCOMPARE(std::max<qint64>(qint64{stato.iterazioni} - 1, 0), qint64{segments});
     const Ink ink = inkOf(fixture.form->Image1->canvas().image());
     QCOMPARE(ink.otherColours, 0);
     QVERIFY(ink.black == plotPicture(enlarged, segments));

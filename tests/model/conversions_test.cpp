@@ -1,16 +1,13 @@
 #include "conversions.h"
+#include "extended_bits.h"
 #include "faults.h"
 
 #include <gtest/gtest.h>
 
-#include <cmath>
-#include <cstdlib>
 #include <limits>
 #include <string>
 
 namespace {
-
-const Extended infinity = std::numeric_limits<Extended>::infinity();
 
 struct RealCase {
     const char* text;
@@ -21,67 +18,50 @@ struct RealCase {
 TEST(Valreale, ConvertsByTheFixedRules)
 {
     const RealCase cases[] = {
-        {"1.1", 1.1L, 0},
-        {"0.0002", 0.0002L, 0},
-        {"  +80", 80.0L, 0},                // leading spaces and a plus
-        {"-70", -70.0L, 0},
-        {"1.5e-3", 0.0015L, 0},
-        {"25E+2", 2500.0L, 0},
-        {".5", 0.5L, 0},
-        {".", 0.0L, 0},                     // a point alone is a number without digits
-        {"1e4294967297", 10.0L, 0},         // the exponent is 32 bits and wraps
+        {"1.1", Extended::fromBits(0x3FFF, 0x8CCC'CCCC'CCCC'CCCD), 0},
+        {"0.0002", Extended::fromBits(0x3FF2, 0xD1B7'1758'E219'652C), 0},
+        {"  +80", scaled(80, 0), 0},                // leading spaces and a plus
+        {"-70", -scaled(70, 0), 0},
+        {"1.5e-3", Extended::fromBits(0x3FF5, 0xC49B'A5E3'53F7'CED9), 0},
+        {"25E+2", scaled(2500, 0), 0},
+        {".5", pow2(-1), 0},
+        {".", Extended{}, 0},                     // a point alone is a number without digits
+        {"1e4294967297", scaled(10, 0), 0},         // the exponent is 32 bits and wraps
         {"1e5120", infinity, 0},            // |n| >= 5120: infinite
-        {"1e-5120", 0.0L, 0},               // ... or zero
-        {"1.1 ", 11.0L, 4},                 // the space fails: no point applied
-        {"1,1", 1.0L, 2},                   // a comma is never a decimal separator
-        {"conigli", 0.0L, 1},
-        {"", 0.0L, 1},
-        {"   ", 0.0L, 4},
-        {"-5x", 5.0L, 3},                   // the sign is not applied on failure
-        {"-", 0.0L, 2},
-        {"+", 0.0L, 2},
-        {"\t1", 0.0L, 1},                   // only the space is skipped
-        {"1e", 1.0L, 3},
-        {"2.5e+", 25.0L, 6},                // unscaled: neither point nor exponent
-        {"-3.25e2x", 325.0L, 8},
-        {"1e4x", 1.0L, 4},
-        {"7\xC3\xA8", 7.0L, 2},             // a non-ASCII letter
+        {"1e-5120", Extended{}, 0},               // ... or zero
+        {"1.1 ", scaled(11, 0), 4},                 // the space fails: no point applied
+        {"1,1", scaled(1, 0), 2},                   // a comma is never a decimal separator
+        {"conigli", Extended{}, 1},
+        {"", Extended{}, 1},
+        {"   ", Extended{}, 4},
+        {"-5x", scaled(5, 0), 3},                   // the sign is not applied on failure
+        {"-", Extended{}, 2},
+        {"+", Extended{}, 2},
+        {"\t1", Extended{}, 1},                   // only the space is skipped
+        {"1e", scaled(1, 0), 3},
+        {"2.5e+", scaled(25, 0), 6},                // unscaled: neither point nor exponent
+        {"-3.25e2x", scaled(325, 0), 8},
+        {"1e4x", scaled(1, 0), 4},
+        {"7\xC3\xA8", scaled(7, 0), 2},             // a non-ASCII letter
     };
     for (const RealCase& c : cases) {
         const RealReading r = valreale(c.text);
-        EXPECT_EQ(r.value, c.value) << '"' << c.text << "\" gave " << static_cast<double>(r.value);
+        EXPECT_TRUE(sameBits(r.value, c.value)) << '"' << c.text << "\" gave " << hexBits(r.value);
         EXPECT_EQ(r.status, c.status) << '"' << c.text << '"';
-    }
-}
-
-// Each power of ten of the scaling table is the extended value nearest to it,
-// which is what the C library's correctly rounded conversion gives.
-TEST(Valreale, UsesTheNearestExtendedPowersOfTen)
-{
-    std::vector<int> powers;
-    for (int k = 0; k < 32; ++k)
-        powers.push_back(k);
-    for (int k = 1; k < 16; ++k)
-        powers.push_back(32 * k);
-    for (int k = 1; k < 10; ++k)
-        powers.push_back(512 * k);
-    for (int p : powers) {
-        const std::string text = "1e" + std::to_string(p);
-        EXPECT_EQ(valreale(text).value, std::strtold(text.c_str(), nullptr)) << text;
     }
 }
 
 TEST(Valreale, ExtremeTextsGiveAValueWithoutCrashing)
 {
-    EXPECT_TRUE(std::isfinite(valreale("1e4000").value));
-    EXPECT_GT(valreale("1e4000").value, 1e3999L);
-    EXPECT_EQ(valreale("1e5000").value, infinity);
-    EXPECT_EQ(valreale("-1e-5000").value, 0.0L);
+    // 1 * 10^416 * 10^3584, rounded once: finite, near the top of the range.
+    EXPECT_PRED2(sameBits, valreale("1e4000").value, Extended::fromBits(0x73E6, 0xD1BA'8323'FE55'8C62));
+    EXPECT_PRED2(sameBits, valreale("1e5000").value, infinity);
+    EXPECT_PRED2(sameBits, valreale("-1e-5000").value, -Extended{});
 
     const std::string manyDigits(10000, '9');
-    EXPECT_EQ(valreale(manyDigits).value, infinity);
+    EXPECT_PRED2(sameBits, valreale(manyDigits).value, infinity);
     EXPECT_EQ(valreale(manyDigits).status, 0);
-    EXPECT_EQ(valreale("0." + manyDigits).value, 0.0L); // |n| = 10000
+    EXPECT_PRED2(sameBits, valreale("0." + manyDigits).value, Extended{}); // |n| = 10000
 }
 
 struct IntegerCase {
@@ -136,22 +116,45 @@ TEST(Strintero, WritesPlainDecimalDigits)
 
 TEST(Intero, RoundsHalvesToEven)
 {
-    const std::pair<Extended, std::int32_t> cases[] = {
-        {2.5L, 2}, {3.5L, 4}, {-2.5L, -2}, {80.0L, 80}, {82.5L, 82}, {83.5L, 84},
-        {0.49999L, 0}, {-0.5L, 0},
-        {2147483647.4L, 2147483647},
-        {-2147483648.5L, -2147483647 - 1}, // rounds to the even bound
+    const struct {
+        const char* boundary;
+        Extended value;
+        std::int32_t expected;
+    } cases[] = {
+        {"2.5 to even", scaled(5, -1), 2},
+        {"3.5 to even", scaled(7, -1), 4},
+        {"-2.5 to even", -scaled(5, -1), -2},
+        {"whole", scaled(80, 0), 80},
+        {"82.5 to even", scaled(165, -1), 82},
+        {"83.5 to even", scaled(167, -1), 84},
+        {"largest below a half", scaled(0xFFFF'FFFF'FFFF'FFFF, -65), 0},
+        {"-0.5 to even", -pow2(-1), 0},
+        {"smallest subnormal", Extended::fromBits(0x0000, 1), 0},
+        {"negative zero", -Extended{}, 0},
+        {"one ulp above a half", scaled(0x8000'0000'0000'0001, -64), 1},
+        {"2147483647.375", scaled(0x3'FFFF'FFFB, -3), 2147483647},
+        {"-2147483648.5 to the even bound", -scaled(0x1'0000'0001, -1), -2147483647 - 1},
     };
-    for (auto [value, expected] : cases)
-        EXPECT_EQ(intero(value), expected) << static_cast<double>(value);
+    for (const auto& c : cases)
+        EXPECT_EQ(intero(c.value), c.expected) << c.boundary << ": " << hexBits(c.value);
 }
 
 TEST(Intero, RaisesOutsideThe32BitRange)
 {
-    for (Extended value : {3e9L, 2147483647.5L, -2147483648.6L, -3e9L, infinity}) {
+    const Extended outside[] = {
+        scaled(3'000'000'000, 0),
+        scaled(0xFFFF'FFFF, -1),       // 2147483647.5 rounds to 2^31
+        -scaled(0x8'0000'0009, -4),    // -2147483648.5625
+        -scaled(3'000'000'000, 0),
+        pow2(62),                      // the guard of the long double procedure
+        largestFinite,
+        infinity,
+        defaultNaN,
+    };
+    for (Extended value : outside) {
         try {
             intero(value);
-            ADD_FAILURE() << "no fault for " << static_cast<double>(value);
+            ADD_FAILURE() << "no fault for " << hexBits(value);
         } catch (const EInvalidOp& fault) {
             EXPECT_STREQ(fault.what(), "Invalid floating point operation");
         }

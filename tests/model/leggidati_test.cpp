@@ -18,7 +18,8 @@ struct ValidationCase {
     const char* name;
     std::array<std::string, 7> texts;
     const char* message; // nullptr when every check passes
-    Extended A, B;       // as left in the state
+    const char* A;       // bytes left in the state
+    const char* B;
     std::int32_t iterazioni;
 };
 
@@ -35,13 +36,15 @@ class Leggidati : public ModelFixture {};
 
 TEST_F(Leggidati, ChecksInOrderAndReportsTheFirstFailure)
 {
-    const Extended a = 1.1L, b = 0.001L;
+    const char* const a = "81 CD CC CC CC 0C"; // 1.1
+    const char* const b = "77 8D 97 6E 12 03"; // 0.001
+    const char* const zero = "00 00 00 00 00 00";
     const ValidationCase cases[] = {
-        {"start-up labels", labels, messageA, 1.1L, 0.0L, 0},
+        {"start-up labels", labels, messageA, a, zero, 0},
         {"presets", presetTexts, nullptr, a, b, 500},
         {"A is 1", presetsWith(1, "1"), messageA, a, b, 500},
         {"A is 1.5", presetsWith(1, "1.5"), messageA, a, b, 500},
-        {"A is 1.4999", presetsWith(1, "1.4999"), nullptr, 1.4999L, b, 500},
+        {"A is 1.4999", presetsWith(1, "1.4999"), nullptr, "81 A3 23 B9 FC 3F", b, 500},
         {"A with a trailing space is 11", presetsWith(1, "1.1 "), messageA, a, b, 500},
         {"B is 0", presetsWith(2, "0"), messageB, a, b, 500},
         {"B is 1", presetsWith(2, "1"), messageB, a, b, 500},
@@ -51,7 +54,7 @@ TEST_F(Leggidati, ChecksInOrderAndReportsTheFirstFailure)
         {"count 19999", presetsWith(7, "19999"), nullptr, a, b, 19999},
         {"count 0", presetsWith(7, "0"), nullptr, a, b, 0},
         {"count -5", presetsWith(7, "-5"), nullptr, a, b, -5},
-        {"A and B out: only A reported, B kept", {"2", "3", "0.99", "0.0002", "80", "70", "500"}, messageA, a, 3.0L, 500},
+        {"A and B out: only A reported, B kept", {"2", "3", "0.99", "0.0002", "80", "70", "500"}, messageA, a, "82 00 00 00 00 40", 500},
         {"bad A skips the count check", {"0", "0.001", "0.99", "0.0002", "80", "70", "50000"}, messageA, a, b, 50000},
     };
     for (const ValidationCase& c : cases) {
@@ -64,8 +67,8 @@ TEST_F(Leggidati, ChecksInOrderAndReportsTheFirstFailure)
         if (c.message)
             expectedCalls = {"plot hide", "error show", std::string("error text") + c.message};
         EXPECT_EQ(window.windowCalls(), expectedCalls);
-        EXPECT_EQ(stato.A, stored(c.A));
-        EXPECT_EQ(stato.B, stored(c.B));
+        EXPECT_EQ(hexBytes(stato.A), c.A);
+        EXPECT_EQ(hexBytes(stato.B), c.B);
         EXPECT_EQ(stato.iterazioni, c.iterazioni);
         EXPECT_EQ(stato.conigli[1], stored(valreale(c.texts[4]).value));
     }
@@ -103,15 +106,14 @@ TEST_F(Leggidati, CorrectionAfterARejectionShowsThePlot)
 TEST_F(Leggidati, OverflowStopsReadingAndLeavesEverythingAsItWas)
 {
     leggidati();
-    const Real6 aBefore = stato.A;
     window.texts = presetsWith(2, "1e39");
     window.texts[0] = "1.2";
     window.calls.clear();
 
     EXPECT_THROW(leggidati(), EOverflow);
     EXPECT_EQ(window.calls, (std::vector<std::string>{"read 1", "read 2"}));
-    EXPECT_NE(stato.A, aBefore); // stored before the fault
-    EXPECT_EQ(stato.B, stored(0.001L));
+    EXPECT_EQ(hexBytes(stato.A), "81 9A 99 99 99 19"); // 1.2, stored before the fault
+    EXPECT_EQ(hexBytes(stato.B), "77 8D 97 6E 12 03"); // 0.001 still
 }
 
 TEST_F(Leggidati, HugeTextsOverflowInsteadOfMisbehaving)
@@ -123,7 +125,7 @@ TEST_F(Leggidati, HugeTextsOverflowInsteadOfMisbehaving)
     }
     window.texts = presetsWith(5, "-1e-5000");
     leggidati();
-    EXPECT_EQ(carica6(stato.conigli[1]), 0.0L);
+    EXPECT_EQ(hexBytes(stato.conigli[1]), "00 00 00 00 00 00");
 }
 
 } // namespace

@@ -6,19 +6,19 @@
 
 #include <gtest/gtest.h>
 
-// A zero model state, as at program start, read through a fake window.
+// A zero model state, as at program start, read through a fake window that
+// stays attached for the whole test.
 class ModelFixture : public testing::Test {
 protected:
     FakeWindow window;
+    const InputWindowAttachment attachment{window};
 
     void SetUp() override
     {
         stato = ModelState{};
         window.texts = presetTexts;
         window.calls.clear();
-        attachInputWindow(&window);
     }
-    void TearDown() override { attachInputWindow(nullptr); }
 
     static Real6 stored(Extended value)
     {

@@ -4,7 +4,6 @@
 #include "conversions.h"
 #include "simulation.h"
 
-#include <cmath>
 #include <utility>
 
 namespace {
@@ -21,8 +20,8 @@ protected:
 TEST_F(Simulation, PresetTrajectory)
 {
     arrotonda();
-    EXPECT_NEAR(static_cast<double>(carica6(stato.conigli[2])), 82.4, 82.4 * 0x1p-39);
-    EXPECT_NEAR(static_cast<double>(carica6(stato.volpi[2])), 70.42, 70.42 * 0x1p-39);
+    EXPECT_EQ(hexBytes(stato.conigli[2]), "87 CD CC CC CC 24"); // 82.4 + 2.3e-11
+    EXPECT_EQ(hexBytes(stato.volpi[2]), "87 71 3D 0A D7 0C");   // 70.42 + 4.2e-11
 
     const std::pair<int, int> firstPoints[] = {{80, 70}, {82, 70}, {85, 71}, {87, 71}, {90, 72}};
     for (int k = 1; k <= 5; ++k) {
@@ -34,23 +33,23 @@ TEST_F(Simulation, PresetTrajectory)
         EXPECT_TRUE(stato.puntiy[k] >= 61 && stato.puntiy[k] <= 156) << "point " << k << " y " << stato.puntiy[k];
     }
     // Entry 501 is computed but never rounded.
-    EXPECT_NE(carica6(stato.conigli[501]), 0.0L);
+    EXPECT_NE(hexBytes(stato.conigli[501]), "00 00 00 00 00 00");
     EXPECT_EQ(stato.puntix[501], 0);
 }
 
 TEST_F(Simulation, SmallCounts)
 {
     runWith(7, "1");
-    EXPECT_NE(carica6(stato.conigli[2]), 0.0L);
-    EXPECT_EQ(carica6(stato.conigli[3]), 0.0L);
+    EXPECT_NE(hexBytes(stato.conigli[2]), "00 00 00 00 00 00");
+    EXPECT_EQ(hexBytes(stato.conigli[3]), "00 00 00 00 00 00");
     EXPECT_EQ(stato.puntix[1], 80);
     EXPECT_EQ(stato.puntix[2], 0);
 
     for (const char* count : {"0", "-5"}) {
         stato = ModelState{};
         runWith(7, count);
-        EXPECT_EQ(carica6(stato.conigli[1]), 80.0L) << count;
-        EXPECT_EQ(carica6(stato.conigli[2]), 0.0L) << count;
+        EXPECT_EQ(hexBytes(stato.conigli[1]), "87 00 00 00 00 20") << count; // 80
+        EXPECT_EQ(hexBytes(stato.conigli[2]), "00 00 00 00 00 00") << count;
         EXPECT_EQ(stato.puntix[1], 0) << count;
     }
 }
@@ -58,8 +57,9 @@ TEST_F(Simulation, SmallCounts)
 TEST_F(Simulation, FoxesAboveABOverBMakeRabbitsNegative)
 {
     runWith(6, "2000"); // A / B = 1100
-    EXPECT_LT(stato.puntix[2], 0);
-    EXPECT_EQ(stato.puntix[2], intero(carica6(stato.conigli[2])));
+    // 88 - 0.08 * 2000 = -72, less a little: the 6-byte constants are not exact.
+    EXPECT_EQ(hexBytes(stato.conigli[2]), "87 FF FF FF FF 8F"); // -71.99999999988358
+    EXPECT_EQ(stato.puntix[2], -72);
     EXPECT_NE(stato.puntiy[500], 0); // the run goes on
 }
 
@@ -67,8 +67,9 @@ TEST_F(Simulation, OverflowInMidRunKeepsTheEarlierEntries)
 {
     window.texts = {"1.4999", "0.001", "0.99", "0.0002", "1e38", "0", "5"};
     EXPECT_THROW(arrotonda(), EOverflow);
-    EXPECT_EQ(stato.conigli[2], stored(carica6(stato.A) * carica6(stato.conigli[1])));
-    EXPECT_EQ(carica6(stato.conigli[3]), 0.0L); // 2.2e38 was never stored
+    // 1.4999 * 1e38 as stored, rounded to extended, then to 6 bytes.
+    EXPECT_EQ(hexBytes(stato.conigli[2]), "FF 93 E5 0B AE 61");
+    EXPECT_EQ(hexBytes(stato.conigli[3]), "00 00 00 00 00 00"); // 2.2e38 was never stored
     EXPECT_EQ(stato.i, 2);
     EXPECT_EQ(stato.puntix[1], 0); // nothing rounded
 }
@@ -97,11 +98,11 @@ TEST_F(Simulation, DoesNotWritePastTheLastEntry)
         arrotonda();
         EXPECT_EQ(stato.iterazioni, value);
         EXPECT_EQ(iterationsInBounds(), 19999);
-        EXPECT_EQ(carica6(stato.volpi[20000]), 70.0L);
+        EXPECT_EQ(hexBytes(stato.volpi[20000]), "87 00 00 00 00 0C"); // 70
         EXPECT_EQ(stato.puntiy[19999], 70);
         EXPECT_EQ(stato.puntiy[20000], 0);
         // volpi follows conigli in the record: a conigli[20001] would land on volpi[1].
-        EXPECT_EQ(carica6(stato.volpi[1]), 70.0L);
+        EXPECT_EQ(hexBytes(stato.volpi[1]), "87 00 00 00 00 0C");
     }
 }
 

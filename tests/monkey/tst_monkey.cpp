@@ -10,6 +10,7 @@
 #include <QGuiApplication>
 
 #include <array>
+#include <cstdint>
 #include <random>
 
 namespace {
@@ -122,7 +123,7 @@ void MonkeyTest::mouseOnThePlot(std::mt19937& random)
 void MonkeyTest::randomUseKeepsTheWindowLegal()
 {
     const unsigned seed = qEnvironmentVariableIsSet("LEPRAVO_MONKEY_SEED")
-                              ? qEnvironmentVariableIntValue("LEPRAVO_MONKEY_SEED")
+                              ? static_cast<unsigned>(qEnvironmentVariableIntValue("LEPRAVO_MONKEY_SEED"))
                               : 20261215u;
     const int events = qEnvironmentVariableIsSet("LEPRAVO_MONKEY_EVENTS")
                            ? qEnvironmentVariableIntValue("LEPRAVO_MONKEY_EVENTS")
@@ -142,7 +143,7 @@ void MonkeyTest::randomUseKeepsTheWindowLegal()
         switch (random() % 8) {
         case 0:
         case 1:
-            pasteInto(static_cast<int>(random() % 7), corpus[static_cast<int>(random() % corpus.size())]);
+            pasteInto(static_cast<int>(random() % 7), corpus[static_cast<qsizetype>(random() % static_cast<std::uint32_t>(corpus.size()))]);
             break;
         case 2:
             fixture.click(panels[random() % 3]);

@@ -1,0 +1,34 @@
+include(GoogleTest)
+
+# lepravo_add_test(<name> GTEST|QTEST SOURCES <files...> LABELS <labels...>
+#                  [LIBRARIES <targets...>] [INCLUDES <dirs...>]
+#                  [PROPERTIES <test properties...>])
+#
+# Every test program: one executable with the project's warning flags,
+# registered with CTest under LABELS (only one for GTEST), with PROPERTIES
+# added to each test.
+#   GTEST: GoogleTest with its main; each case is a test of its own, so each
+#          runs in a fresh process.
+#   QTEST: QtTest; the executable is one test, run off-screen.
+function(lepravo_add_test name framework)
+  cmake_parse_arguments(PARSE_ARGV 2 TEST "" "" "SOURCES;LABELS;LIBRARIES;INCLUDES;PROPERTIES")
+  add_executable(${name} ${TEST_SOURCES})
+  lepravo_warnings(${name})
+  target_include_directories(${name} PRIVATE ${TEST_INCLUDES})
+  if(framework STREQUAL "GTEST")
+    target_link_libraries(${name} PRIVATE GTest::gtest_main ${TEST_LIBRARIES})
+    # CMake 3.25's discovery keeps only the first item of a list property.
+    list(LENGTH TEST_LABELS count)
+    if(count GREATER 1)
+      message(FATAL_ERROR "lepravo_add_test(${name}): a GoogleTest program takes one label")
+    endif()
+    gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60 PROPERTIES LABELS ${TEST_LABELS} ${TEST_PROPERTIES})
+  elseif(framework STREQUAL "QTEST")
+    target_link_libraries(${name} PRIVATE Qt6::Test ${TEST_LIBRARIES})
+    add_test(NAME ${name} COMMAND ${name})
+    set_tests_properties(${name} PROPERTIES LABELS "${TEST_LABELS}" ENVIRONMENT QT_QPA_PLATFORM=offscreen
+                         ${TEST_PROPERTIES})
+  else()
+    message(FATAL_ERROR "lepravo_add_test(${name}): GTEST or QTEST, not '${framework}'")
+  endif()
+endfunction()

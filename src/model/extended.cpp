@@ -1,0 +1,284 @@
+#include "extended.h"
+
+#include <bit>
+#include <utility>
+
+namespace {
+
+__extension__ typedef unsigned __int128 Wide; // the 64x64->128 product and the bits below the last place
+
+constexpr int exponentBias = 0x3FFF;
+constexpr int maxExponent = 0x7FFF;             // infinities and NaNs
+constexpr std::uint16_t signBit = 0x8000;
+constexpr std::uint64_t integerBit = 0x8000'0000'0000'0000;
+constexpr std::uint64_t quietBit = 0x4000'0000'0000'0000;
+constexpr std::uint64_t halfBits = 0x8000'0000'0000'0000; // of the bits below the last place
+constexpr std::uint64_t fractionMask = ~integerBit;
+
+constexpr Extended defaultNaN = Extended::fromBits(0xFFFF, integerBit | quietBit);
+
+bool signOf(Extended x) { return (x.signAndExponent() & signBit) != 0; }
+int exponentBitsOf(Extended x) { return x.signAndExponent() & maxExponent; }
+
+Extended pack(bool negative, int exponent, std::uint64_t significand)
+{
+    return Extended::fromBits(static_cast<std::uint16_t>((negative ? signBit : 0) | exponent), significand);
+}
+
+Extended infinity(bool negative) { return pack(negative, maxExponent, integerBit); }
+Extended zero(bool negative) { return pack(negative, 0, 0); }
+
+bool isNaN(Extended x)
+{
+    return exponentBitsOf(x) == maxExponent && (x.significand() & integerBit) != 0 && (x.significand() & fractionMask) != 0;
+}
+bool isSignalling(Extended x) { return isNaN(x) && (x.significand() & quietBit) == 0; }
+bool isInfinite(Extended x) { return exponentBitsOf(x) == maxExponent && x.significand() == integerBit; }
+bool isZero(Extended x) { return exponentBitsOf(x) == 0 && x.significand() == 0; }
+// Unnormals, pseudo-infinities and pseudo-NaNs: the x87 rejects them as operands.
+bool isRejected(Extended x) { return exponentBitsOf(x) != 0 && (x.significand() & integerBit) == 0; }
+
+// Finite, nonzero and normal, as every operand in the model's iteration is.
+bool isOrdinary(Extended x)
+{
+    return static_cast<unsigned>(exponentBitsOf(x) - 1) < maxExponent - 1 && (x.significand() & integerBit) != 0;
+}
+
+// A subnormal's significand has the weight of exponent 1.
+int effectiveExponentOf(Extended x) { return exponentBitsOf(x) == 0 ? 1 : exponentBitsOf(x); }
+
+// The helpers of the hot path below are inlined into each operation: a call
+// costs as much as the arithmetic.
+
+// Sign, exponent and a significand with its integer bit set: subnormal
+// operands are shifted up and their exponent goes below 1.
+struct Unpacked {
+    bool negative;
+    int exponent;
+    std::uint64_t significand;
+};
+
+[[gnu::always_inline]] inline Unpacked unpackNormalized(Extended x)
+{
+    if (isOrdinary(x)) [[likely]]
+        return {signOf(x), exponentBitsOf(x), x.significand()};
+    const int shift = std::countl_zero(x.significand());
+    return {signOf(x), effectiveExponentOf(x) - shift, x.significand() << shift};
+}
+
+// NaNs, and the encodings the x87 rejects.
+bool isNaNOrRejected(Extended x) { return isNaN(x) || isRejected(x); }
+
+// The result of an operation with a NaN or rejected operand.
+[[gnu::cold]] Extended nanResult(Extended a, Extended b)
+{
+    const auto quiet = [](Extended x) { return Extended::fromBits(x.signAndExponent(), x.significand() | quietBit); };
+    // A rejected operand makes the operation invalid, whatever the other.
+    if (isRejected(a) || isRejected(b))
+        return defaultNaN;
+    if (isNaN(a) && isNaN(b)) {
+        if (isSignalling(a) != isSignalling(b))
+            return quiet(isSignalling(a) ? b : a);
+        if (a.significand() != b.significand())
+            return quiet(a.significand() > b.significand() ? a : b);
+        return quiet(signOf(a) ? b : a); // the same payload: the positive one
+    }
+    return quiet(isNaN(a) ? a : b);
+}
+
+// Shifts right by `distance`, folding every bit shifted out into bit 0 so that
+// a nonzero remainder is never lost to rounding.
+[[gnu::always_inline]] inline Wide shiftRightJam(Wide bits, int distance)
+{
+    if (distance == 0)
+        return bits;
+    if (distance >= 128)
+        return bits != 0;
+    return (bits >> distance) | ((bits << (128 - distance)) != 0);
+}
+
+// The one rounding of the format. `bits` holds the exact result scaled so
+// that its integer bit is bit 127: value = bits * 2^(exponent - 16383 - 127),
+// `exponent` unbounded. The low 64 bits are what rounding to 64 bits drops.
+[[gnu::always_inline]] inline Extended roundPack(bool negative, int exponent, Wide bits)
+{
+    int packedExponent = exponent;
+    if (exponent <= 0 || exponent >= maxExponent) [[unlikely]] {
+        if (exponent >= maxExponent)
+            return infinity(negative);
+        // Gradual underflow: denormalize first, then round at the fixed last place.
+        bits = shiftRightJam(bits, 1 - exponent);
+        packedExponent = 0;
+    }
+    auto significand = static_cast<std::uint64_t>(bits >> 64);
+    const auto dropped = static_cast<std::uint64_t>(bits);
+    // Up when above a half, or at a half with an odd last bit. Computed, not
+    // branched on: the branch would go either way at random.
+    const std::uint64_t roundUp = (dropped > halfBits) | ((dropped == halfBits) & significand & 1);
+    significand += roundUp;
+    if (significand < roundUp) [[unlikely]] { // carried out of 64 bits
+        significand = integerBit;
+        if (++packedExponent == maxExponent)
+            return infinity(negative);
+    } else if (packedExponent == 0 && (significand & integerBit) != 0) {
+        packedExponent = 1; // a subnormal rounded up to the smallest normal
+    }
+    return pack(negative, packedExponent, significand);
+}
+
+// roundPack for a nonzero result whose integer bit may sit anywhere.
+[[gnu::always_inline]] inline Extended normalizeRoundPack(bool negative, int exponent, Wide bits)
+{
+    const int shift = bits >> 64 != 0 ? std::countl_zero(static_cast<std::uint64_t>(bits >> 64))
+                                      : 64 + std::countl_zero(static_cast<std::uint64_t>(bits));
+    return roundPack(negative, exponent - shift, bits << shift);
+}
+
+// `significand` moved from bits 63..126 down by `distance`, the bits that
+// fall off the end folded into bit 0: the smaller addend, aligned. Mostly
+// nothing falls off, and then one shift does it.
+[[gnu::always_inline]] inline Wide alignedSignificand(std::uint64_t significand, int distance)
+{
+    if (distance <= 63) [[likely]]
+        return Wide{significand} << (63 - distance);
+    if (distance >= 127)
+        return significand != 0;
+    return (significand >> (distance - 63)) | ((significand << (127 - distance)) != 0);
+}
+
+// What remains after a division, reduced to what rounding needs: none, below
+// a half, a half, above a half, as the top bits of the dropped word.
+std::uint64_t remainderBits(std::uint64_t remainder, std::uint64_t divisor)
+{
+    if (remainder == 0)
+        return 0;
+    const Wide twice = Wide{remainder} << 1;
+    if (twice < divisor)
+        return quietBit;
+    return twice == divisor ? halfBits : halfBits | quietBit;
+}
+
+// |a| + |b| or |a| - |b| with the sign `negative` given to the larger magnitude.
+Extended addOrSubtract(Extended a, bool negativeA, Extended b, bool negativeB)
+{
+    const bool subtract = negativeA != negativeB;
+    if (!isOrdinary(a) || !isOrdinary(b)) [[unlikely]] {
+        if (isNaNOrRejected(a) || isNaNOrRejected(b))
+            return nanResult(a, b);
+        if (isInfinite(a) || isInfinite(b)) { // infinity minus infinity is invalid
+            if (isInfinite(a) && isInfinite(b) && subtract)
+                return defaultNaN;
+            return infinity(isInfinite(a) ? negativeA : negativeB);
+        }
+    }
+    // Order by magnitude so the difference is never negative; selected, not
+    // branched on, as the order is anyone's guess.
+    const int exponentA = effectiveExponentOf(a), exponentB = effectiveExponentOf(b);
+    const bool swapped = exponentA < exponentB || (exponentA == exponentB && a.significand() < b.significand());
+    const int largerExponent = swapped ? exponentB : exponentA;
+    const int distance = swapped ? exponentB - exponentA : exponentA - exponentB;
+    const bool negative = swapped ? negativeB : negativeA;
+    // Bit 127 stays free for the carry of a sum.
+    const Wide larger = Wide{swapped ? b.significand() : a.significand()} << 63;
+    const Wide smaller = alignedSignificand(swapped ? a.significand() : b.significand(), distance);
+    const Wide result = subtract ? larger - smaller : larger + smaller;
+    if (result == 0) // x - x, or two zeros: -0 only when both were -0
+        return zero(!subtract && negative);
+    return normalizeRoundPack(negative, largerExponent + 1, result);
+}
+
+} // namespace
+
+Extended Extended::fromInt64(std::int64_t value)
+{
+    if (value == 0)
+        return Extended{};
+    const std::uint64_t magnitude = value < 0 ? 0 - static_cast<std::uint64_t>(value) : static_cast<std::uint64_t>(value);
+    return normalizeRoundPack(value < 0, exponentBias + 63, Wide{magnitude} << 64);
+}
+
+Extended operator*(Extended a, Extended b)
+{
+    const bool negative = signOf(a) != signOf(b);
+    if (!isOrdinary(a) || !isOrdinary(b)) [[unlikely]] {
+        if (isNaNOrRejected(a) || isNaNOrRejected(b))
+            return nanResult(a, b);
+        if (isInfinite(a) || isInfinite(b)) // infinity times zero is invalid
+            return isZero(a) || isZero(b) ? defaultNaN : infinity(negative);
+        if (isZero(a) || isZero(b))
+            return zero(negative);
+    }
+    const Unpacked x = unpackNormalized(a), y = unpackNormalized(b);
+    const Wide product = Wide{x.significand} * y.significand; // its top bit is 126 or 127
+    const int shift = static_cast<int>(product >> 127) ^ 1;
+    return roundPack(negative, x.exponent + y.exponent - exponentBias + 1 - shift, product << shift);
+}
+
+Extended operator/(Extended a, Extended b)
+{
+    if (isNaNOrRejected(a) || isNaNOrRejected(b))
+        return nanResult(a, b);
+    const bool negative = signOf(a) != signOf(b);
+    // Infinity by infinity and zero by zero are invalid.
+    if (isInfinite(a))
+        return isInfinite(b) ? defaultNaN : infinity(negative);
+    if (isInfinite(b))
+        return zero(negative);
+    if (isZero(b))
+        return isZero(a) ? defaultNaN : infinity(negative);
+    if (isZero(a))
+        return zero(negative);
+    const Unpacked x = unpackNormalized(a), y = unpackNormalized(b);
+    // A 64-bit quotient with its integer bit set: the dividend is shifted one
+    // place less when its significand is the larger.
+    const bool largerDividend = x.significand >= y.significand;
+    const Wide dividend = Wide{x.significand} << (largerDividend ? 63 : 64);
+    const auto quotient = static_cast<std::uint64_t>(dividend / y.significand);
+    const auto remainder = static_cast<std::uint64_t>(dividend % y.significand);
+    const int exponent = x.exponent - y.exponent + exponentBias - (largerDividend ? 0 : 1);
+    return roundPack(negative, exponent, Wide{quotient} << 64 | remainderBits(remainder, y.significand));
+}
+
+Extended operator+(Extended a, Extended b)
+{
+    return addOrSubtract(a, signOf(a), b, signOf(b));
+}
+
+Extended operator-(Extended a, Extended b)
+{
+    return addOrSubtract(a, signOf(a), b, !signOf(b));
+}
+
+std::partial_ordering operator<=>(Extended a, Extended b)
+{
+    if (isNaN(a) || isNaN(b) || isRejected(a) || isRejected(b))
+        return std::partial_ordering::unordered;
+    if (isZero(a) && isZero(b))
+        return std::partial_ordering::equivalent;
+    if (signOf(a) != signOf(b))
+        return signOf(a) ? std::partial_ordering::less : std::partial_ordering::greater;
+    // Same sign: the magnitudes order as (exponent, significand) pairs.
+    const auto magnitude = [](Extended x) { return Wide{static_cast<std::uint64_t>(effectiveExponentOf(x))} << 64 | x.significand(); };
+    const std::partial_ordering byMagnitude = magnitude(a) <=> magnitude(b);
+    return signOf(a) ? 0 <=> byMagnitude : byMagnitude;
+}
+
+std::int64_t Extended::nearestInteger() const
+{
+    constexpr std::int64_t outOfRange = std::int64_t{1} << 32;
+    const Extended x = *this;
+    if (exponentBitsOf(x) == maxExponent || isRejected(x))
+        return outOfRange;
+    const int exponent = effectiveExponentOf(x);
+    if (exponent < exponentBias - 1) // below a half
+        return 0;
+    if (exponent >= exponentBias + 32) // 2^32 or more
+        return outOfRange;
+    // Split at the binary point: from 2^-1 up to 2^31, so 32 to 64 places.
+    const int fractionBits = exponentBias + 63 - exponent;
+    std::uint64_t whole = fractionBits == 64 ? 0 : x.significand() >> fractionBits;
+    const std::uint64_t fraction = fractionBits == 64 ? x.significand() : x.significand() << (64 - fractionBits);
+    whole += (fraction > halfBits) | ((fraction == halfBits) & whole & 1); // ties to even, without a branch
+    const auto magnitude = static_cast<std::int64_t>(whole);
+    return signOf(x) ? -magnitude : magnitude;
+}
