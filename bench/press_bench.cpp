@@ -1,8 +1,11 @@
-// One full press of "grafico" on the off-screen surface: enlarge and clear the
-// plot area, draw the axes, read and validate the presets with 19999 steps,
-// iterate, round and draw the 19998 segments. Its floor is a bare white fill
-// of a surface of the same size and format.
+// One full press of "grafico" in a shown window: enlarge and clear the plot
+// area, draw the axes, read and validate the presets with 19999 steps,
+// iterate, round, draw the 19998 segments, and then the repaint that Qt
+// delivers once control is back in the event loop. Its floor is the same
+// press without any drawing: the read, validation, iteration and rounding of
+// arrotonda, reading the same window's boxes, and an event loop pass.
 #include "Unit1.h"
+#include "simulation.h"
 
 #include <QApplication>
 
@@ -10,8 +13,9 @@
 
 namespace {
 
-// One application and one main window for the whole run, with the presets
-// and the largest accepted count typed in. Both live until the process ends.
+// One application and one shown main window for the whole run, with the
+// presets and the largest accepted count typed in. Both live until the
+// process ends.
 TForm1& presetWindow()
 {
     static int argc = 1;
@@ -27,6 +31,8 @@ TForm1& presetWindow()
         window->Panel1Click();
         window->Panel2Click();
         window->Edit7->setText(QStringLiteral("19999"));
+        window->show();
+        QApplication::processEvents();
         return window;
     }();
     static const InputWindowAttachment modelInputs(*form);
@@ -39,6 +45,7 @@ void Press(benchmark::State& state)
     TForm1& form = presetWindow();
     for (auto _ : state) {
         form.Button1Click();
+        QApplication::processEvents();
         benchmark::DoNotOptimize(form.Image1->canvas().image().constBits());
     }
 }
@@ -46,13 +53,11 @@ BENCHMARK(Press)->Unit(benchmark::kMillisecond);
 
 void PressFloor(benchmark::State& state)
 {
-    TForm1& form = presetWindow();
-    form.Button1Click(); // the plot area at its enlarged size
-    const QImage& plot = form.Image1->canvas().image();
-    QImage surface(plot.size(), plot.format());
+    presetWindow();
     for (auto _ : state) {
-        surface.fill(Qt::white);
-        benchmark::DoNotOptimize(surface.constBits());
+        arrotonda();
+        QApplication::processEvents();
+        benchmark::DoNotOptimize(iterationsInBounds());
     }
 }
 BENCHMARK(PressFloor)->Unit(benchmark::kMillisecond);

@@ -3,9 +3,12 @@
 # be tested. Packages already there are not touched.
 set -euo pipefail
 
+# The face of the program's windows; the program needs it at run time too.
+window_font_package=fonts-liberation
+
 packages=(
   cmake ninja-build g++ clang libclang-rt-14-dev
-  qt6-base-dev libgl-dev fonts-dejavu-core
+  qt6-base-dev libgl-dev fonts-dejavu-core "$window_font_package"
   libgtest-dev libgmock-dev libbenchmark-dev libmpfr-dev
   xvfb xauth openbox xdotool x11-utils x11-apps imagemagick libxcb-damage0-dev pkg-config
   # the arm64 cross build and its tests under emulation

@@ -54,6 +54,10 @@ TForm1::TForm1()
     Edit8->hide();
     Edit9 = new EditBox(area, {32, 368, 89, 24}, QStringLiteral("coordinate"));
     Edit9->hide();
+    // For a screen reader: the edit boxes are named by their initial texts,
+    // these two by what they show.
+    Image1->setAccessibleName(QStringLiteral("traiettoria di conigli e volpi"));
+    Edit8->setAccessibleName(QStringLiteral("messaggio di errore"));
     setTabOrder({Button1, Panel1, Edit1, Edit2, Edit3, Edit4, Panel2, Edit5, Edit6, Panel3, Edit7, Edit8, Edit9});
 
     Image1->onMouseDown = std::bind_front(&TForm1::coord, this);
@@ -137,7 +141,8 @@ void TForm1::linea(std::int32_t xa, std::int32_t ya, std::int32_t xb, std::int32
     canvas.lineTo(xb, yb);
 }
 
-void TForm1::schermo(std::int32_t px, std::int32_t py)
+// Inline: traccia calls it twice a segment and copies what it stores at once.
+inline void TForm1::schermo(std::int32_t px, std::int32_t py)
 {
     const std::int32_t H = Image1->height();
     stato.xs = wrapped(std::int64_t{px} + 10);

@@ -9,6 +9,8 @@
 #include <QPalette>
 #include <QWidget>
 
+#include <algorithm>
+
 namespace {
 
 // The opaque 32-bit format that X11 and the off-screen platform draw with, so
@@ -33,6 +35,25 @@ QFont surfaceFont(int pixelsPerInch)
     return font;
 }
 
+// The rectangle with corners `a` and `b`, cut to `clip`: it holds every pixel
+// of the segment between them that lies inside `clip`. Coordinates anywhere in
+// the int range.
+QRect spannedWithin(QPoint a, QPoint b, const QRect& clip)
+{
+    const auto [left, right] = std::minmax({a.x(), b.x()});
+    const auto [top, bottom] = std::minmax({a.y(), b.y()});
+    return QRect(QPoint(std::max(left, clip.left()), std::max(top, clip.top())),
+                 QPoint(std::min(right, clip.right()), std::min(bottom, clip.bottom())));
+}
+
+// QRect::contains without the library call, which costs more than a short
+// line: this runs for every line drawn. False when `outer` is empty.
+bool covers(const QRect& outer, const QRect& inner)
+{
+    return inner.left() >= outer.left() && inner.right() <= outer.right() && inner.top() >= outer.top() &&
+           inner.bottom() <= outer.bottom();
+}
+
 } // namespace
 
 Canvas::Canvas(QWidget& control, QSize size, int pixelsPerInch)
@@ -40,12 +61,20 @@ Canvas::Canvas(QWidget& control, QSize size, int pixelsPerInch)
 {
 }
 
-void Canvas::lineTo(int x, int y)
+void Canvas::paintSegment(QPoint from, QPoint to)
 {
-    const BresenhamLine line(penPosition, {x, y});
+    const BresenhamLine line(from, to);
     const BresenhamLine::StepRange inside = line.stepsInside(surface.rect());
+    if (inside.first >= inside.end)
+        return;
     const QRgb color = pen.rgb();
-    if (inside.first < inside.end) {
+    if (from.y() == to.y()) {
+        // A row, as clearing draws them: one fill from its first pixel to its last.
+        const auto [left, right] =
+            std::minmax({line.pixelAt(inside.first).x(), line.pixelAt(inside.end - 1).x()});
+        QRgb* const row = reinterpret_cast<QRgb*>(surface.scanLine(to.y()));
+        std::fill(row + left, row + right + 1, color);
+    } else {
         // One look-up of the pixels for the whole line; each costs a detach check.
         uchar* const pixels = surface.bits();
         const qsizetype stride = surface.bytesPerLine();
@@ -53,8 +82,7 @@ void Canvas::lineTo(int x, int y)
             reinterpret_cast<QRgb*>(pixels + pixel.y() * stride)[pixel.x()] = color;
         });
     }
-    penPosition = {x, y};
-    owner.update();
+    requestRepaint(spannedWithin(from, to, surface.rect()));
 }
 
 void Canvas::textOut(int x, int y, const QString& text)
@@ -67,7 +95,7 @@ void Canvas::textOut(int x, int y, const QString& text)
     painter.setFont(font);
     painter.setPen(owner.palette().color(QPalette::WindowText));
     painter.drawText(x, y + metrics.ascent(), text);
-    owner.update();
+    requestRepaint(QRect(x, y, metrics.horizontalAdvance(text), metrics.height()) & surface.rect());
 }
 
 void Canvas::resize(QSize size)
@@ -77,4 +105,12 @@ void Canvas::resize(QSize size)
     QImage grown = whiteSurface(size);
     QPainter(&grown).drawImage(0, 0, surface);
     surface = std::move(grown);
+}
+
+void Canvas::requestRepaint(const QRect& changed)
+{
+    if (changed.isEmpty() || covers(unpainted, changed))
+        return;
+    unpainted |= changed;
+    owner.update(unpainted);
 }

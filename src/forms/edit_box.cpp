@@ -3,6 +3,9 @@
 EditBox::EditBox(QWidget* parent, const QRect& geometry, const QString& text) : QLineEdit(text, parent)
 {
     setGeometry(geometry);
+    // The initial text names what belongs in the box; a screen reader keeps
+    // saying it after the user has typed over it.
+    setAccessibleName(text);
 }
 
 QColor EditBox::color() const

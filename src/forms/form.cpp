@@ -18,9 +18,13 @@ namespace {
 constexpr int scrollLineStep = 8;
 constexpr int editBoxTextMargin = 8; // an edit box is one text line plus this, high
 
+// The layout was drawn for a narrow sans face. Liberation Sans Narrow is a free
+// face of about its widths: in a common sans such as DejaVu Sans the longer
+// captions and initial texts outgrow their panels and boxes, which scale with
+// the text's height, not its width. Any sans stands in when it is missing.
 QFont windowFont(int pixelHeight)
 {
-    QFont font(QStringLiteral("Sans Serif"));
+    QFont font(QStringLiteral("Liberation Sans Narrow"));
     font.setStyleHint(QFont::SansSerif);
     font.setPixelSize(pixelHeight);
     return font;
@@ -47,7 +51,7 @@ Form::Form(const StoredLayout& stored) : layout(stored)
     resize(layout.frame.size());
     // The font is rescaled for the screen before any control lays out its
     // text, so that only one size of it is ever loaded.
-    setFont(windowFont(scaledByRatio(layout.fontHeight, screenDensity(), layout.pixelsPerInch)));
+    setFont(windowFont(fontHeightAt(screenDensity())));
     setFrameShape(QFrame::NoFrame);
     setFocusPolicy(Qt::NoFocus);
 
@@ -72,6 +76,12 @@ Form::Form(const StoredLayout& stored) : layout(stored)
 
 void Form::scaleToScreen()
 {
+    scaleToDensity(screenDensity());
+}
+
+void Form::scaleToDensity(int pixelsPerInch)
+{
+    setFont(windowFont(fontHeightAt(pixelsPerInch)));
     scaleControls(QFontMetrics(font()).height());
 }
 
@@ -90,6 +100,11 @@ void Form::scaleControls(int measuredTextHeight)
         control->setGeometry(left, top, right - left,
                              followsFont ? measuredTextHeight + editBoxTextMargin : bottom - top);
     }
+}
+
+int Form::fontHeightAt(int pixelsPerInch) const
+{
+    return scaledByRatio(layout.fontHeight, pixelsPerInch, layout.pixelsPerInch);
 }
 
 void Form::setTabOrder(std::initializer_list<QWidget*> controls)

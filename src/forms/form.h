@@ -36,10 +36,16 @@ public:
 
     QWidget* client() const { return widget(); }
 
-    // Fits the controls to the screen: they follow the measured height of "0"
-    // in the window's font (see scaleControls). That font was rescaled by
-    // (screen density / pixelsPerInch) when the window was made.
+    // Fits the window to the screen it opens on: scaleToDensity at the
+    // screen's pixels per inch.
     void scaleToScreen();
+
+    // Fits the window to a screen of `pixelsPerInch`: the font height is
+    // rescaled by (pixelsPerInch / layout's pixelsPerInch), rounded, and the
+    // controls then follow the measured height of "0" in that font (see
+    // scaleControls). Once per window: the controls' edges scale from where
+    // they stand.
+    void scaleToDensity(int pixelsPerInch);
 
     // When `measuredTextHeight` differs from the layout's text height, every
     // control's edges are multiplied by measuredTextHeight / textHeight and
@@ -61,6 +67,8 @@ protected:
     void moveEvent(QMoveEvent* event) override;
 
 private:
+    // The font's pixel height on a screen of `pixelsPerInch`.
+    int fontHeightAt(int pixelsPerInch) const;
     void updateScrollRange();
     void fitToFrame();
 

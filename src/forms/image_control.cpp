@@ -3,6 +3,7 @@
 #include "handler_guard.h"
 
 #include <QMouseEvent>
+#include <QPaintEvent>
 #include <QPainter>
 
 #include <utility>
@@ -25,10 +26,14 @@ ImageControl::ImageControl(QWidget* parent, const QRect& geometry) : QWidget(par
     setGeometry(geometry);
 }
 
-Canvas& ImageControl::canvas()
+Canvas& ImageControl::fittedCanvas()
 {
-    if (!surface)
+    if (!surface) {
         surface.emplace(*this, size(), logicalDpiY());
+        // The surface covers the control from now on, so Qt need not paint
+        // the window behind it first.
+        setAttribute(Qt::WA_OpaquePaintEvent);
+    }
     // A hidden control hears of its new size only when shown again; drawing
     // must not wait for that.
     surface->resize(size());
@@ -42,10 +47,14 @@ bool ImageControl::event(QEvent* event)
     return QWidget::event(event);
 }
 
-void ImageControl::paintEvent(QPaintEvent*)
+void ImageControl::paintEvent(QPaintEvent* event)
 {
-    if (surface)
-        QPainter(this).drawImage(0, 0, surface->image());
+    if (!surface)
+        return;
+    // One to one at the top-left corner: only the exposed part is copied.
+    const QRect exposed = event->rect();
+    QPainter(this).drawImage(exposed, surface->image(), exposed);
+    surface->markPainted();
 }
 
 void ImageControl::resizeEvent(QResizeEvent*)

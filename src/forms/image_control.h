@@ -27,7 +27,13 @@ public:
 
     // The drawing surface, made white at the control's size on first use.
     // It follows later size changes of the control.
-    Canvas& canvas();
+    Canvas& canvas()
+    {
+        // Every line drawn asks for it, so the usual case stays inline.
+        if (surface && surface->image().size() == size())
+            return *surface;
+        return fittedCanvas();
+    }
     bool hasCanvas() const { return surface.has_value(); }
 
     MouseHandler onMouseDown;
@@ -42,6 +48,7 @@ protected:
     void mouseReleaseEvent(QMouseEvent* event) override;
 
 private:
+    Canvas& fittedCanvas(); // canvas() when the surface is missing or of another size
     void loseHold();
 
     std::optional<Canvas> surface;

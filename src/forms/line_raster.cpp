@@ -16,6 +16,13 @@ BresenhamLine::StepRange stepsWithin(std::int64_t start, int sign, std::int64_t 
     return {start - high, start - low + 1};
 }
 
+// QRect::contains without the library call: most lines of a plot ask it twice.
+bool holds(const QRect& clip, QPoint point)
+{
+    return point.x() >= clip.left() && point.x() <= clip.right() && point.y() >= clip.top() &&
+           point.y() <= clip.bottom();
+}
+
 BresenhamLine::StepRange intersect(BresenhamLine::StepRange a, BresenhamLine::StepRange b)
 {
     return {std::max(a.first, b.first), std::min(a.end, b.end)};
@@ -65,6 +72,10 @@ BresenhamLine::StepRange BresenhamLine::stepsInside(const QRect& clip) const
 {
     if (clip.isEmpty() || majorLength == 0)
         return {};
+    // Both coordinates move monotonically, so a line whose two ends lie
+    // inside lies inside as a whole; most lines of a plot do.
+    if (holds(clip, pointAt(0, 0)) && holds(clip, pointAt(majorLength, minorLength)))
+        return {0, majorLength};
     const auto [majorLow, majorHigh] = xIsMajor ? std::pair{clip.left(), clip.right()}
                                                 : std::pair{clip.top(), clip.bottom()};
     const auto [minorLow, minorHigh] = xIsMajor ? std::pair{clip.top(), clip.bottom()}

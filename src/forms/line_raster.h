@@ -29,6 +29,9 @@ public:
     // line are always one run, since both coordinates move monotonically.
     StepRange stepsInside(const QRect& clip) const;
 
+    // The pixel of one step that stepsInside() returned.
+    QPoint pixelAt(std::int64_t step) const { return pointAt(step, minorOffset(step)); }
+
     // Calls paint(QPoint) for the pixel of every step in `steps`, in order.
     // Only for steps that stepsInside() returned, whose pixels fit in an int.
     // Walks with the Bresenham remainder instead of dividing at every step.
@@ -37,6 +40,13 @@ public:
 
 private:
     std::int64_t minorOffset(std::int64_t step) const;
+    // The pixel `step` pixels along the major axis and `offset` along the minor one.
+    QPoint pointAt(std::int64_t step, std::int64_t offset) const
+    {
+        const auto along = static_cast<int>(startMajor + majorSign * step);
+        const auto across = static_cast<int>(startMinor + minorSign * offset);
+        return xIsMajor ? QPoint(along, across) : QPoint(across, along);
+    }
     std::int64_t firstStepWithMinorOffsetAbove(std::int64_t offset, StepRange within) const;
 
     std::int64_t startMajor, startMinor; // start point on the major and minor axes
@@ -57,10 +67,7 @@ void BresenhamLine::forEachPixel(StepRange steps, Paint paint) const
     const std::uint64_t product = static_cast<std::uint64_t>(steps.first) * minor;
     std::uint64_t whole = product / major, remainder = product % major;
     for (std::int64_t step = steps.first; step < steps.end; ++step) {
-        const auto offset = static_cast<std::int64_t>(whole + (2 * remainder > major ? 1 : 0));
-        const auto along = static_cast<int>(startMajor + majorSign * step);
-        const auto across = static_cast<int>(startMinor + minorSign * offset);
-        paint(xIsMajor ? QPoint(along, across) : QPoint(across, along));
+        paint(pointAt(step, static_cast<std::int64_t>(whole + (2 * remainder > major ? 1 : 0))));
         remainder += minor;
         if (remainder >= major) {
             remainder -= major;

@@ -23,6 +23,28 @@ int ink(const QImage& image)
     return inkWithin(image, image.rect());
 }
 
+// What the screen shows of `control`: its part of its window's pixels as last
+// painted, not a fresh rendering of the control.
+QImage onScreen(const QWidget& control)
+{
+    const QWidget& window = *control.window();
+    const QImage shown = window.screen()->grabWindow(window.winId()).toImage();
+    return shown.copy(QRect(control.mapTo(&window, QPoint()), control.size())).convertToFormat(QImage::Format_RGB32);
+}
+
+// Drawings over a black picture that change a part of it, each one way a
+// repaint may miss: a line that runs backwards on one axis or both, one from
+// far outside, text.
+using Drawing = void (*)(Canvas&);
+const std::pair<const char*, Drawing> drawings[] = {
+    {"line right to left", [](Canvas& c) { c.moveTo(100, 50); c.lineTo(20, 50); }},
+    {"line upwards", [](Canvas& c) { c.moveTo(30, 70); c.lineTo(30, 5); }},
+    {"steep line up and left", [](Canvas& c) { c.moveTo(90, 75); c.lineTo(60, 2); }},
+    {"line from far outside", [](Canvas& c) { c.moveTo(-100000, -50000); c.lineTo(119, 79); }},
+    {"text", [](Canvas& c) { c.textOut(40, 30, QStringLiteral("123  45")); }},
+    {"two lines apart", [](Canvas& c) { c.moveTo(5, 5); c.lineTo(10, 10); c.moveTo(110, 70); c.lineTo(100, 60); }},
+};
+
 // Counts the paint events a control receives.
 class PaintCounter : public QObject {
 public:
@@ -49,6 +71,8 @@ private slots:
     void textSitsOnWhiteCellsThatSpacesAlsoPaint();
     void followsTheControlsSizeKeepingTheTopLeft();
     void screenShowsThePictureOnlyAfterTheHandler();
+    void screenShowsEachChangeWhereItWasDrawn_data();
+    void screenShowsEachChangeWhereItWasDrawn();
 
 private:
     std::unique_ptr<QWidget> window;
@@ -172,6 +196,30 @@ void CanvasTest::screenShowsThePictureOnlyAfterTheHandler()
     QCoreApplication::processEvents();
     QCOMPARE(counter.paints, 1);
     QCOMPARE(image->grab().toImage().pixelColor(50, 10), clBlack);
+}
+
+void CanvasTest::screenShowsEachChangeWhereItWasDrawn_data()
+{
+    QTest::addColumn<int>("drawing");
+    for (int k = 0; k < int(std::size(drawings)); ++k)
+        QTest::newRow(drawings[k].first) << k;
+}
+
+void CanvasTest::screenShowsEachChangeWhereItWasDrawn()
+{
+    QFETCH(int, drawing);
+    Canvas& canvas = image->canvas();
+    for (int y = 0; y < 80; ++y) {
+        canvas.moveTo(0, y);
+        canvas.lineTo(120, y);
+    }
+    QCoreApplication::processEvents();
+    QCOMPARE(onScreen(*image), canvas.image());
+
+    canvas.setPenColor(clRed);
+    drawings[drawing].second(canvas);
+    QCoreApplication::processEvents();
+    QCOMPARE(onScreen(*image), canvas.image());
 }
 
 QTEST_MAIN(CanvasTest)
