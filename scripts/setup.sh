@@ -3,8 +3,9 @@
 # be tested. Packages already there are not touched.
 set -euo pipefail
 
-# The face of the program's windows; the program needs it at run time too.
-window_font_package=fonts-liberation
+# The face of the program's windows; the program needs it at run time too,
+# so CMakeLists.txt names it once for this script and for the package.
+window_font_package=$(sed -n 's/^set(LEPRAVO_FONT_PACKAGE \([^ )]*\)).*/\1/p' "$(dirname "$0")/../CMakeLists.txt")
 
 packages=(
   cmake ninja-build g++ clang libclang-rt-14-dev
