@@ -57,32 +57,31 @@ bool covers(const QRect& outer, const QRect& inner)
 } // namespace
 
 Canvas::Canvas(QWidget& control, QSize size, int pixelsPerInch)
-    : owner(control), surface(whiteSurface(size)), font(surfaceFont(pixelsPerInch))
+    : owner(control), surface(whiteSurface(size)), bounds(surface.rect()), font(surfaceFont(pixelsPerInch))
 {
 }
 
 void Canvas::paintSegment(QPoint from, QPoint to)
 {
     const BresenhamLine line(from, to);
-    const BresenhamLine::StepRange inside = line.stepsInside(surface.rect());
+    const BresenhamLine::StepRange inside = line.stepsInside(bounds);
     if (inside.first >= inside.end)
         return;
-    const QRgb color = pen.rgb();
     if (from.y() == to.y()) {
         // A row, as clearing draws them: one fill from its first pixel to its last.
         const auto [left, right] =
             std::minmax({line.pixelAt(inside.first).x(), line.pixelAt(inside.end - 1).x()});
         QRgb* const row = reinterpret_cast<QRgb*>(surface.scanLine(to.y()));
-        std::fill(row + left, row + right + 1, color);
+        std::fill(row + left, row + right + 1, penPixel);
     } else {
         // One look-up of the pixels for the whole line; each costs a detach check.
         uchar* const pixels = surface.bits();
         const qsizetype stride = surface.bytesPerLine();
         line.forEachPixel(inside, [&](QPoint pixel) {
-            reinterpret_cast<QRgb*>(pixels + pixel.y() * stride)[pixel.x()] = color;
+            reinterpret_cast<QRgb*>(pixels + pixel.y() * stride)[pixel.x()] = penPixel;
         });
     }
-    requestRepaint(spannedWithin(from, to, surface.rect()));
+    requestRepaint(spannedWithin(from, to, bounds));
 }
 
 void Canvas::textOut(int x, int y, const QString& text)
@@ -95,7 +94,7 @@ void Canvas::textOut(int x, int y, const QString& text)
     painter.setFont(font);
     painter.setPen(owner.palette().color(QPalette::WindowText));
     painter.drawText(x, y + metrics.ascent(), text);
-    requestRepaint(QRect(x, y, metrics.horizontalAdvance(text), metrics.height()) & surface.rect());
+    requestRepaint(QRect(x, y, metrics.horizontalAdvance(text), metrics.height()) & bounds);
 }
 
 void Canvas::resize(QSize size)
@@ -105,6 +104,7 @@ void Canvas::resize(QSize size)
     QImage grown = whiteSurface(size);
     QPainter(&grown).drawImage(0, 0, surface);
     surface = std::move(grown);
+    bounds = surface.rect();
 }
 
 void Canvas::requestRepaint(const QRect& changed)

@@ -25,9 +25,14 @@ public:
     Canvas(QWidget& control, QSize size, int pixelsPerInch);
 
     const QImage& image() const { return surface; }
+    QSize size() const { return bounds.size(); }
 
     QColor penColor() const { return pen; }
-    void setPenColor(const QColor& color) { pen = color; }
+    void setPenColor(const QColor& color)
+    {
+        pen = color;
+        penPixel = color.rgb();
+    }
 
     void moveTo(int x, int y) { penPosition = {x, y}; }
     // Paints the Bresenham segment from the pen position to (x, y), the end
@@ -64,7 +69,11 @@ private:
 
     QWidget& owner;
     QImage surface;
+    // The surface's rectangle, kept beside it: QImage answers through a
+    // library call, and every segment asks.
+    QRect bounds;
     QColor pen = Qt::black;
+    QRgb penPixel = 0xFF000000; // pen as the surface stores it: every segment writes it
     QPoint penPosition;
     QFont font;
     QRect unpainted; // the bounding rectangle of the changes asked for since the last paint

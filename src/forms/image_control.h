@@ -30,7 +30,7 @@ public:
     Canvas& canvas()
     {
         // Every line drawn asks for it, so the usual case stays inline.
-        if (surface && surface->image().size() == size())
+        if (surface && surface->size() == size())
             return *surface;
         return fittedCanvas();
     }
