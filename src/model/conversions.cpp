@@ -152,7 +152,7 @@ Extended scaleByPowerOfTen(Extended m, std::int64_t n)
 {
     const std::uint64_t magnitude = n < 0 ? static_cast<std::uint64_t>(-n) : static_cast<std::uint64_t>(n);
     if (magnitude >= 5120)
-        return n > 0 ? Extended::fromBits(0x7FFF, 0x8000'0000'0000'0000) : Extended{};
+        return n > 0 ? Extended::infinity(false) : Extended{};
     const Extended factors[] = {powersOfTen[magnitude % 32], powersOfTen32[(magnitude / 32) % 16],
                                 powersOfTen512[magnitude / 512]};
     for (Extended factor : factors)

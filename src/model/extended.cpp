@@ -7,45 +7,35 @@ namespace {
 
 __extension__ typedef unsigned __int128 Wide; // the 64x64->128 product and the bits below the last place
 
-constexpr int exponentBias = 0x3FFF;
-constexpr int maxExponent = 0x7FFF;             // infinities and NaNs
-constexpr std::uint16_t signBit = 0x8000;
-constexpr std::uint64_t integerBit = 0x8000'0000'0000'0000;
+constexpr int exponentBias = Extended::exponentBias;
+constexpr int maxExponent = Extended::maxExponent;
+constexpr std::uint64_t integerBit = Extended::integerBit;
 constexpr std::uint64_t quietBit = 0x4000'0000'0000'0000;
 constexpr std::uint64_t halfBits = 0x8000'0000'0000'0000; // of the bits below the last place
 constexpr std::uint64_t fractionMask = ~integerBit;
 
 constexpr Extended defaultNaN = Extended::fromBits(0xFFFF, integerBit | quietBit);
 
-bool signOf(Extended x) { return (x.signAndExponent() & signBit) != 0; }
-int exponentBitsOf(Extended x) { return x.signAndExponent() & maxExponent; }
-
-Extended pack(bool negative, int exponent, std::uint64_t significand)
-{
-    return Extended::fromBits(static_cast<std::uint16_t>((negative ? signBit : 0) | exponent), significand);
-}
-
-Extended infinity(bool negative) { return pack(negative, maxExponent, integerBit); }
-Extended zero(bool negative) { return pack(negative, 0, 0); }
+Extended zero(bool negative) { return Extended::fromFields(negative, 0, 0); }
 
 bool isNaN(Extended x)
 {
-    return exponentBitsOf(x) == maxExponent && (x.significand() & integerBit) != 0 && (x.significand() & fractionMask) != 0;
+    return x.biasedExponent() == maxExponent && (x.significand() & integerBit) != 0 && (x.significand() & fractionMask) != 0;
 }
 bool isSignalling(Extended x) { return isNaN(x) && (x.significand() & quietBit) == 0; }
-bool isInfinite(Extended x) { return exponentBitsOf(x) == maxExponent && x.significand() == integerBit; }
-bool isZero(Extended x) { return exponentBitsOf(x) == 0 && x.significand() == 0; }
+bool isInfinite(Extended x) { return x.biasedExponent() == maxExponent && x.significand() == integerBit; }
+bool isZero(Extended x) { return x.biasedExponent() == 0 && x.significand() == 0; }
 // Unnormals, pseudo-infinities and pseudo-NaNs: the x87 rejects them as operands.
-bool isRejected(Extended x) { return exponentBitsOf(x) != 0 && (x.significand() & integerBit) == 0; }
+bool isRejected(Extended x) { return x.biasedExponent() != 0 && (x.significand() & integerBit) == 0; }
 
 // Finite, nonzero and normal, as every operand in the model's iteration is.
 bool isOrdinary(Extended x)
 {
-    return static_cast<unsigned>(exponentBitsOf(x) - 1) < maxExponent - 1 && (x.significand() & integerBit) != 0;
+    return static_cast<unsigned>(x.biasedExponent() - 1) < maxExponent - 1 && (x.significand() & integerBit) != 0;
 }
 
 // A subnormal's significand has the weight of exponent 1.
-int effectiveExponentOf(Extended x) { return exponentBitsOf(x) == 0 ? 1 : exponentBitsOf(x); }
+int effectiveExponentOf(Extended x) { return x.biasedExponent() == 0 ? 1 : x.biasedExponent(); }
 
 // The helpers of the hot path below are inlined into each operation: a call
 // costs as much as the arithmetic.
@@ -61,9 +51,9 @@ struct Unpacked {
 [[gnu::always_inline]] inline Unpacked unpackNormalized(Extended x)
 {
     if (isOrdinary(x)) [[likely]]
-        return {signOf(x), exponentBitsOf(x), x.significand()};
+        return {x.isNegative(), x.biasedExponent(), x.significand()};
     const int shift = std::countl_zero(x.significand());
-    return {signOf(x), effectiveExponentOf(x) - shift, x.significand() << shift};
+    return {x.isNegative(), effectiveExponentOf(x) - shift, x.significand() << shift};
 }
 
 // NaNs, and the encodings the x87 rejects.
@@ -81,7 +71,7 @@ bool isNaNOrRejected(Extended x) { return isNaN(x) || isRejected(x); }
             return quiet(isSignalling(a) ? b : a);
         if (a.significand() != b.significand())
             return quiet(a.significand() > b.significand() ? a : b);
-        return quiet(signOf(a) ? b : a); // the same payload: the positive one
+        return quiet(a.isNegative() ? b : a); // the same payload: the positive one
     }
     return quiet(isNaN(a) ? a : b);
 }
@@ -105,7 +95,7 @@ bool isNaNOrRejected(Extended x) { return isNaN(x) || isRejected(x); }
     int packedExponent = exponent;
     if (exponent <= 0 || exponent >= maxExponent) [[unlikely]] {
         if (exponent >= maxExponent)
-            return infinity(negative);
+            return Extended::infinity(negative);
         // Gradual underflow: denormalize first, then round at the fixed last place.
         bits = shiftRightJam(bits, 1 - exponent);
         packedExponent = 0;
@@ -119,11 +109,11 @@ bool isNaNOrRejected(Extended x) { return isNaN(x) || isRejected(x); }
     if (significand < roundUp) [[unlikely]] { // carried out of 64 bits
         significand = integerBit;
         if (++packedExponent == maxExponent)
-            return infinity(negative);
+            return Extended::infinity(negative);
     } else if (packedExponent == 0 && (significand & integerBit) != 0) {
         packedExponent = 1; // a subnormal rounded up to the smallest normal
     }
-    return pack(negative, packedExponent, significand);
+    return Extended::fromFields(negative, packedExponent, significand);
 }
 
 // roundPack for a nonzero result whose integer bit may sit anywhere.
@@ -168,7 +158,7 @@ Extended addOrSubtract(Extended a, bool negativeA, Extended b, bool negativeB)
         if (isInfinite(a) || isInfinite(b)) { // infinity minus infinity is invalid
             if (isInfinite(a) && isInfinite(b) && subtract)
                 return defaultNaN;
-            return infinity(isInfinite(a) ? negativeA : negativeB);
+            return Extended::infinity(isInfinite(a) ? negativeA : negativeB);
         }
     }
     // Order by magnitude so the difference is never negative; selected, not
@@ -199,12 +189,12 @@ Extended Extended::fromInt64(std::int64_t value)
 
 Extended operator*(Extended a, Extended b)
 {
-    const bool negative = signOf(a) != signOf(b);
+    const bool negative = a.isNegative() != b.isNegative();
     if (!isOrdinary(a) || !isOrdinary(b)) [[unlikely]] {
         if (isNaNOrRejected(a) || isNaNOrRejected(b))
             return nanResult(a, b);
         if (isInfinite(a) || isInfinite(b)) // infinity times zero is invalid
-            return isZero(a) || isZero(b) ? defaultNaN : infinity(negative);
+            return isZero(a) || isZero(b) ? defaultNaN : Extended::infinity(negative);
         if (isZero(a) || isZero(b))
             return zero(negative);
     }
@@ -218,14 +208,14 @@ Extended operator/(Extended a, Extended b)
 {
     if (isNaNOrRejected(a) || isNaNOrRejected(b))
         return nanResult(a, b);
-    const bool negative = signOf(a) != signOf(b);
+    const bool negative = a.isNegative() != b.isNegative();
     // Infinity by infinity and zero by zero are invalid.
     if (isInfinite(a))
-        return isInfinite(b) ? defaultNaN : infinity(negative);
+        return isInfinite(b) ? defaultNaN : Extended::infinity(negative);
     if (isInfinite(b))
         return zero(negative);
     if (isZero(b))
-        return isZero(a) ? defaultNaN : infinity(negative);
+        return isZero(a) ? defaultNaN : Extended::infinity(negative);
     if (isZero(a))
         return zero(negative);
     const Unpacked x = unpackNormalized(a), y = unpackNormalized(b);
@@ -241,33 +231,33 @@ Extended operator/(Extended a, Extended b)
 
 Extended operator+(Extended a, Extended b)
 {
-    return addOrSubtract(a, signOf(a), b, signOf(b));
+    return addOrSubtract(a, a.isNegative(), b, b.isNegative());
 }
 
 Extended operator-(Extended a, Extended b)
 {
-    return addOrSubtract(a, signOf(a), b, !signOf(b));
+    return addOrSubtract(a, a.isNegative(), b, !b.isNegative());
 }
 
 std::partial_ordering operator<=>(Extended a, Extended b)
 {
-    if (isNaN(a) || isNaN(b) || isRejected(a) || isRejected(b))
+    if (isNaNOrRejected(a) || isNaNOrRejected(b))
         return std::partial_ordering::unordered;
     if (isZero(a) && isZero(b))
         return std::partial_ordering::equivalent;
-    if (signOf(a) != signOf(b))
-        return signOf(a) ? std::partial_ordering::less : std::partial_ordering::greater;
+    if (a.isNegative() != b.isNegative())
+        return a.isNegative() ? std::partial_ordering::less : std::partial_ordering::greater;
     // Same sign: the magnitudes order as (exponent, significand) pairs.
     const auto magnitude = [](Extended x) { return Wide{static_cast<std::uint64_t>(effectiveExponentOf(x))} << 64 | x.significand(); };
     const std::partial_ordering byMagnitude = magnitude(a) <=> magnitude(b);
-    return signOf(a) ? 0 <=> byMagnitude : byMagnitude;
+    return a.isNegative() ? 0 <=> byMagnitude : byMagnitude;
 }
 
 std::int64_t Extended::nearestInteger() const
 {
     constexpr std::int64_t outOfRange = std::int64_t{1} << 32;
     const Extended x = *this;
-    if (exponentBitsOf(x) == maxExponent || isRejected(x))
+    if (x.biasedExponent() == maxExponent || isRejected(x))
         return outOfRange;
     const int exponent = effectiveExponentOf(x);
     if (exponent < exponentBias - 1) // below a half
@@ -280,5 +270,5 @@ std::int64_t Extended::nearestInteger() const
     const std::uint64_t fraction = fractionBits == 64 ? x.significand() : x.significand() << (64 - fractionBits);
     whole += (fraction > halfBits) | ((fraction == halfBits) & whole & 1); // ties to even, without a branch
     const auto magnitude = static_cast<std::int64_t>(whole);
-    return signOf(x) ? -magnitude : magnitude;
+    return x.isNegative() ? -magnitude : magnitude;
 }

@@ -24,6 +24,10 @@ class Extended {
 public:
     constexpr Extended() = default; // +0
 
+    static constexpr int exponentBias = 0x3FFF;
+    static constexpr int maxExponent = 0x7FFF; // of infinities and NaNs
+    static constexpr std::uint64_t integerBit = 0x8000'0000'0000'0000;
+
     static constexpr Extended fromBits(std::uint16_t signAndExponent, std::uint64_t significand)
     {
         Extended x;
@@ -32,11 +36,21 @@ public:
         return x;
     }
 
+    // From its three fields; `biasedExponent` is 0..maxExponent.
+    static constexpr Extended fromFields(bool negative, int biasedExponent, std::uint64_t significand)
+    {
+        return fromBits(static_cast<std::uint16_t>((negative ? signBit : 0) | biasedExponent), significand);
+    }
+
+    static constexpr Extended infinity(bool negative) { return fromFields(negative, maxExponent, integerBit); }
+
     // Exact: every 64-bit integer fits the significand. 0 gives +0.
     static Extended fromInt64(std::int64_t value);
 
     constexpr std::uint16_t signAndExponent() const { return signAndExponentBits; }
     constexpr std::uint64_t significand() const { return significandBits; }
+    constexpr bool isNegative() const { return (signAndExponentBits & signBit) != 0; }
+    constexpr int biasedExponent() const { return signAndExponentBits & maxExponent; }
 
     friend Extended operator*(Extended a, Extended b);
     friend Extended operator/(Extended a, Extended b); // x / 0 is infinity, signed
@@ -46,7 +60,7 @@ public:
     // Flips the sign bit only, NaNs included.
     friend constexpr Extended operator-(Extended a)
     {
-        return fromBits(static_cast<std::uint16_t>(a.signAndExponentBits ^ 0x8000), a.significandBits);
+        return fromBits(static_cast<std::uint16_t>(a.signAndExponentBits ^ signBit), a.significandBits);
     }
 
     // Ordered as numbers: +0 equals -0, and a NaN is unordered with everything.
@@ -64,6 +78,8 @@ public:
     }
 
 private:
+    static constexpr std::uint16_t signBit = 0x8000; // of signAndExponent
+
     // The nearest whole number, ties to even, when the value is below 2^32 in
     // magnitude; otherwise (NaNs and infinities too) 2^32. One register wide,
     // so that the result needs no trip through memory.

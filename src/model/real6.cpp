@@ -8,12 +8,10 @@
 namespace {
 
 constexpr int real6Bias = 129;
-constexpr int extendedBias = 16383;
 constexpr int fractionBits = 39;
 constexpr std::uint64_t fractionMask = 0x0000'007F'FFFF'FFFF; // low 39 bits
 constexpr std::uint64_t keptOverflow = 0x0000'0100'0000'0000; // 2^40
 constexpr int droppedBits = 63 - fractionBits;                  // of the extended significand's 64
-constexpr std::uint64_t integerBit = 0x8000'0000'0000'0000;    // of the extended significand
 
 // The six bytes as one little-endian 48-bit number: exponent in bits 0-7,
 // fraction in bits 8-46, sign in bit 47.
@@ -55,18 +53,16 @@ Extended carica6(const Real6& r)
         return Extended{};
     // Same value, wider fields: rebias the exponent, put the integer bit back
     // in front of the fraction.
-    const auto signAndExponent = static_cast<std::uint16_t>((signOf(packed) ? 0x8000 : 0) |
-                                                            (exponentOf(packed) - real6Bias + extendedBias));
-    const std::uint64_t significand = integerBit | fractionOf(packed) << droppedBits;
-    return Extended::fromBits(signAndExponent, significand);
+    return Extended::fromFields(signOf(packed), exponentOf(packed) - real6Bias + Extended::exponentBias,
+                                Extended::integerBit | fractionOf(packed) << droppedBits);
 }
 
 void salva6(Real6& field, Extended value)
 {
-    const bool negative = (value.signAndExponent() & 0x8000) != 0;
-    const int biased = value.signAndExponent() & 0x7FFF;
+    const bool negative = value.isNegative();
+    const int biased = value.biasedExponent();
     const std::uint64_t significand = value.significand();
-    if (biased == 0x7FFF) // infinity; a NaN cannot arise from finite inputs
+    if (biased == Extended::maxExponent) // infinity; a NaN cannot arise from finite inputs
         throw EOverflow();
     if (biased == 0 || significand == 0) { // zero or far below 2^-128
         field = Real6{};
@@ -75,7 +71,7 @@ void salva6(Real6& field, Extended value)
 
     // Keep the top 40 bits and add the 41st: halves round away from zero.
     std::uint64_t kept = (significand >> droppedBits) + ((significand >> (droppedBits - 1)) & 1);
-    int exponent = biased - extendedBias + real6Bias;
+    int exponent = biased - Extended::exponentBias + real6Bias;
     if (kept == keptOverflow) {
         kept >>= 1;
         ++exponent;
