@@ -59,6 +59,8 @@ bool covers(const QRect& outer, const QRect& inner)
 Canvas::Canvas(QWidget& control, QSize size, int pixelsPerInch)
     : owner(control), surface(whiteSurface(size)), bounds(surface.rect()), font(surfaceFont(pixelsPerInch))
 {
+    // The whole control shows the new white surface, not only what is drawn on it.
+    requestRepaint(bounds);
 }
 
 void Canvas::paintSegment(QPoint from, QPoint to)
@@ -89,12 +91,16 @@ void Canvas::textOut(int x, int y, const QString& text)
     if (surface.isNull())
         return;
     const QFontMetrics metrics(font);
+    const QRect cells(x, y, metrics.horizontalAdvance(text), metrics.height());
     QPainter painter(&surface);
-    painter.fillRect(x, y, metrics.horizontalAdvance(text), metrics.height(), clWhite);
+    painter.fillRect(cells, clWhite);
     painter.setFont(font);
     painter.setPen(owner.palette().color(QPalette::WindowText));
-    painter.drawText(x, y + metrics.ascent(), text);
-    requestRepaint(QRect(x, y, metrics.horizontalAdvance(text), metrics.height()) & bounds);
+    const QPoint baseline(x, y + metrics.ascent());
+    painter.drawText(baseline, text);
+    // A glyph may reach past its cell, to the left of the first one or below
+    // the line: the repaint covers its ink too.
+    requestRepaint((cells | metrics.boundingRect(text).translated(baseline)) & bounds);
 }
 
 void Canvas::resize(QSize size)
@@ -105,6 +111,7 @@ void Canvas::resize(QSize size)
     QPainter(&grown).drawImage(0, 0, surface);
     surface = std::move(grown);
     bounds = surface.rect();
+    requestRepaint(bounds);
 }
 
 void Canvas::requestRepaint(const QRect& changed)

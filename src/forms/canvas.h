@@ -21,7 +21,7 @@ class Canvas {
 public:
     // A white surface of `size` for `control`, pen solid black 1 pixel in copy
     // mode at (0, 0), text in the sans font at 8 points of a screen of
-    // `pixelsPerInch`.
+    // `pixelsPerInch`. The control is asked to repaint all of it.
     Canvas(QWidget& control, QSize size, int pixelsPerInch);
 
     const QImage& image() const { return surface; }
@@ -49,11 +49,11 @@ public:
     // Writes `text` with the top-left corner of its first character cell at
     // (x, y), in the window-text colour over a white box that covers every
     // character cell, spaces included; so a row of spaces erases what lies
-    // under it.
+    // under it. The repaint covers the cells and any ink of a glyph beyond them.
     void textOut(int x, int y, const QString& text);
 
     // Follows a new size of the control: the top-left content stays, the new
-    // area is white.
+    // area is white, and the control is asked to repaint all of it.
     void resize(QSize size);
 
     // The owner has painted the surface: the next change asks for a repaint

@@ -1,6 +1,7 @@
 // The drawing surface of the image control, read pixel by pixel.
 #include "colors.h"
 #include "image_control.h"
+#include "on_screen.h"
 
 #include <QtTest>
 
@@ -21,15 +22,6 @@ int inkWithin(const QImage& image, const QRect& area)
 int ink(const QImage& image)
 {
     return inkWithin(image, image.rect());
-}
-
-// What the screen shows of `control`: its part of its window's pixels as last
-// painted, not a fresh rendering of the control.
-QImage onScreen(const QWidget& control)
-{
-    const QWidget& window = *control.window();
-    const QImage shown = window.screen()->grabWindow(window.winId()).toImage();
-    return shown.copy(QRect(control.mapTo(&window, QPoint()), control.size())).convertToFormat(QImage::Format_RGB32);
 }
 
 // Drawings over a black picture that change a part of it, each one way a
@@ -73,6 +65,9 @@ private slots:
     void screenShowsThePictureOnlyAfterTheHandler();
     void screenShowsEachChangeWhereItWasDrawn_data();
     void screenShowsEachChangeWhereItWasDrawn();
+    void screenShowsAFreshSurfaceWholeAfterAShortText_data();
+    void screenShowsAFreshSurfaceWholeAfterAShortText();
+    void screenShowsGlyphsThatReachOutOfTheirCells();
 
 private:
     std::unique_ptr<QWidget> window;
@@ -218,6 +213,53 @@ void CanvasTest::screenShowsEachChangeWhereItWasDrawn()
 
     canvas.setPenColor(clRed);
     drawings[drawing].second(canvas);
+    QCoreApplication::processEvents();
+    QCOMPARE(onScreen(*image), canvas.image());
+}
+
+void CanvasTest::screenShowsAFreshSurfaceWholeAfterAShortText_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QPoint>("at");
+
+    QTest::newRow("label, as a press before any plot writes it") << QStringLiteral("40  243") << QPoint(50, 50);
+    QTest::newRow("label at the top-left corner") << QStringLiteral("-10  0") << QPoint(0, 0);
+}
+
+// The surface is made by the first drawing, a label here: the whole control
+// turns white on screen, not only the label's cells.
+void CanvasTest::screenShowsAFreshSurfaceWholeAfterAShortText()
+{
+    QFETCH(QString, text);
+    QFETCH(QPoint, at);
+    QCoreApplication::processEvents();
+
+    image->canvas().textOut(at.x(), at.y(), text);
+    QCoreApplication::processEvents();
+
+    QCOMPARE(onScreen(*image), image->canvas().image());
+}
+
+// Some glyphs of the surface's face ink a pixel left of their cell ("J") or
+// above it ("À"): over a red picture that pixel turns black, and the screen
+// must show it.
+void CanvasTest::screenShowsGlyphsThatReachOutOfTheirCells()
+{
+    Canvas& canvas = image->canvas();
+    canvas.setPenColor(clRed);
+    for (int y = 0; y < 80; ++y) {
+        canvas.moveTo(0, y);
+        canvas.lineTo(120, y);
+    }
+    QCoreApplication::processEvents();
+
+    canvas.textOut(40, 30, QStringLiteral("J\u00C0"));
+    int blackOutsideTheCells = 0;
+    for (int k = 0; k < 20; ++k) {
+        blackOutsideTheCells += canvas.image().pixelColor(39, 30 + k) == clBlack ? 1 : 0; // left of them
+        blackOutsideTheCells += canvas.image().pixelColor(40 + k, 29) == clBlack ? 1 : 0; // above them
+    }
+    QVERIFY2(blackOutsideTheCells > 0, "no glyph reaches out of its cell in this face: the test proves nothing");
     QCoreApplication::processEvents();
     QCOMPARE(onScreen(*image), canvas.image());
 }

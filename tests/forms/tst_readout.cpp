@@ -5,6 +5,7 @@
 #include "expected_picture.h"
 #include "fault_box_watcher.h"
 #include "main_window_fixture.h"
+#include "on_screen.h"
 
 #include <algorithm>
 #include <optional>
@@ -204,10 +205,14 @@ void ReadoutTest::invalidInputHidesThePlotOnRelease()
 void ReadoutTest::pressBeforeTheFirstPlotDoesNotCutLaterPlots()
 {
     TForm1& form = *fixture.form;
+    QCoreApplication::processEvents(); // the window is painted before the press
     press(Qt::LeftButton, {50, 50});
-    // The label made the surface at the design size: the plot must grow it.
-    QVERIFY(form.Image1->hasCanvas());
     QCOMPARE(form.Edit9->text(), QStringLiteral("40  243"));
+    // The label made the surface at the design size, and the screen shows all
+    // of it: white, with the label, and no strip left in the window colour.
+    QCoreApplication::processEvents();
+    QCOMPARE(picture().size(), form.Image1->size());
+    QCOMPARE(onScreen(*form.Image1), picture());
     release(Qt::LeftButton, {50, 50});
 
     // Right after start the inputs are the label texts: A is rejected.
