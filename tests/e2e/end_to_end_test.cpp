@@ -37,10 +37,6 @@ int scaled(int units, int measured)
     return product >= 0 ? (2 * product + 16) / 32 : -((-2 * product + 16) / 32);
 }
 
-struct Point {
-    int x, y;
-};
-
 // The program under test, as a command line: the one place that names it.
 // That is the one built beside this test, or the words of LEPRAVO_PROGRAM
 // (split at blanks), such as an installed lepravo or another CPU's build
@@ -233,7 +229,7 @@ protected:
         inputs.texts = presetTexts;
         const InputWindowAttachment attachment(inputs);
         arrotonda();
-        return plotPicture(QSize(plotWidth(), plotHeight()), iterationsInBounds() - 1);
+        return plotPicture({plotWidth(), plotHeight()}, iterationsInBounds() - 1);
     }
 
     std::optional<RunningProgram> program; // this test's own

@@ -1,10 +1,11 @@
 // "grafico": the plot area enlarged, cleared, the axes and the trajectory
 // drawn, read back pixel by pixel against the model's own plot points joined
 // by a textbook line routine.
-#include "colors.h"
+// Qt first: moc cannot read the standard library's <compare> on its own.
+#include "main_window_fixture.h"
+
 #include "expected_picture.h"
 #include "fault_box_watcher.h"
-#include "main_window_fixture.h"
 
 #include <QScrollBar>
 
@@ -13,7 +14,12 @@
 
 namespace {
 
-const QSize enlarged(1000, 500); // Image2's width and Image3's height at the layout's scale
+const Size enlarged{1000, 500}; // Image2's width and Image3's height at the layout's scale
+
+Ink inkOf(const Canvas& canvas)
+{
+    return inkOf(canvas.pixels(), canvas.size());
+}
 const QStringList presetInputs{"1.1", "0.001", "0.99", "0.0002", "80", "70", "500"};
 
 } // namespace
@@ -29,6 +35,7 @@ private slots:
     void pictureIsTheAxesAndTheModelsSegments_data();
     void pictureIsTheAxesAndTheModelsSegments();
     void everyPressDrawsFromScratch();
+    void clearingReachesTheFirstColumnAndRow();
     void rejectedInputShowsTheErrorBoxUntilCorrected_data();
     void rejectedInputShowsTheErrorBoxUntilCorrected();
     void enterRightAfterStartRejectsA();
@@ -60,25 +67,27 @@ void PlotTest::presetsDrawTheWholeRoad()
     fixture.grafico();
 
     QCOMPARE(form.Image1->size(), enlarged);
-    QVERIFY(form.Image1->isVisible());
-    QVERIFY(!form.Edit8->isVisible());
-    QVERIFY(form.Edit9->isVisible());
+    QCOMPARE(fixture.control("Image1")->size(), QSize(1000, 500));
+    QVERIFY(fixture.control("Image1")->isVisible());
+    QVERIFY(!fixture.control("Edit8")->isVisible());
+    QVERIFY(fixture.control("Edit9")->isVisible());
     QCoreApplication::sendPostedEvents();
-    QVERIFY(form.horizontalScrollBar()->isVisible());
-    QVERIFY(form.verticalScrollBar()->isVisible());
+    QVERIFY(fixture.window().horizontalScrollBar()->isVisible());
+    QVERIFY(fixture.window().verticalScrollBar()->isVisible());
 
-    const QImage& picture = form.Image1->canvas().image();
+    const QImage picture = fixture.picture();
     // The control shows the whole enlarged surface, one to one.
-    QCOMPARE(form.Image1->grab().toImage().convertToFormat(picture.format()), picture);
-    QCOMPARE(picture.pixelColor(10, 10), clBlack);    // the vertical axis from (10, 10)
-    QCOMPARE(picture.pixelColor(10, 489), clBlack);
-    QCOMPARE(picture.pixelColor(10, 490), clWhite);   // to (10, 490), end pixel left out
-    QCOMPARE(picture.pixelColor(2, 480), clBlack);    // the horizontal one from (2, 480)
-    QCOMPARE(picture.pixelColor(989, 480), clBlack);
-    QCOMPARE(picture.pixelColor(990, 480), clWhite);  // to (990, 480)
-    QCOMPARE(picture.pixelColor(90, 410), clBlack);   // the trajectory starts at (80, 70)
+    QCOMPARE(fixture.control("Image1")->grab().toImage().convertToFormat(picture.format()), picture);
+    const Canvas& canvas = form.Image1->canvas();
+    QCOMPARE(canvas.pixel(10, 10), clBlack);    // the vertical axis from (10, 10)
+    QCOMPARE(canvas.pixel(10, 489), clBlack);
+    QCOMPARE(canvas.pixel(10, 490), clWhite);   // to (10, 490), end pixel left out
+    QCOMPARE(canvas.pixel(2, 480), clBlack);    // the horizontal one from (2, 480)
+    QCOMPARE(canvas.pixel(989, 480), clBlack);
+    QCOMPARE(canvas.pixel(990, 480), clWhite);  // to (990, 480)
+    QCOMPARE(canvas.pixel(90, 410), clBlack);   // the trajectory starts at (80, 70)
 
-    const Ink ink = inkOf(picture);
+    const Ink ink = inkOf(canvas);
     QCOMPARE(ink.otherColours, 0);
     QVERIFY(ink.black == plotPicture(enlarged, 499));
 }
@@ -122,7 +131,7 @@ void PlotTest::pictureIsTheAxesAndTheModelsSegments()
 
     // The count as read, widened: the most negative one has no predecessor in 32 bits.
     QCOMPARE(std::max<qint64>(qint64{stato.iterazioni} - 1, 0), qint64{segments});
-    const Ink ink = inkOf(fixture.form->Image1->canvas().image());
+    const Ink ink = inkOf(fixture.form->Image1->canvas());
     QCOMPARE(ink.otherColours, 0);
     QVERIFY(ink.black == plotPicture(enlarged, segments));
     const PixelSet trajectory = trajectoryPicture(enlarged, segments);
@@ -135,17 +144,32 @@ void PlotTest::everyPressDrawsFromScratch()
 {
     fixture.presets();
     fixture.grafico();
-    const QImage first = fixture.form->Image1->canvas().image().copy();
+    const QImage first = fixture.picture().copy();
     fixture.grafico();
-    QCOMPARE(fixture.form->Image1->canvas().image(), first);
+    QCOMPARE(fixture.picture(), first);
 
     // A different plot in between is cleared away completely.
     fixture.type({"1.2", "0.002", "0.95", "0.001", "100", "50", "300"});
     fixture.grafico();
-    QVERIFY(fixture.form->Image1->canvas().image() != first);
+    QVERIFY(fixture.picture() != first);
     fixture.type(presetInputs);
     fixture.grafico();
-    QCOMPARE(fixture.form->Image1->canvas().image(), first);
+    QCOMPARE(fixture.picture(), first);
+}
+
+// Points far left of the axes ink the surface's first column; the next press
+// must clear it like every other.
+void PlotTest::clearingReachesTheFirstColumnAndRow()
+{
+    fixture.type({"1.1", "0.001", "0.99", "0.0002", "-900", "700", "30"});
+    fixture.grafico();
+    const Canvas& canvas = fixture.form->Image1->canvas();
+    QCOMPARE(canvas.pixel(0, 35), clBlack);
+
+    fixture.type(presetInputs);
+    fixture.grafico();
+    QCOMPARE(canvas.pixel(0, 35), clWhite);
+    QVERIFY(inkOf(canvas).black == plotPicture(enlarged, 499));
 }
 
 void PlotTest::rejectedInputShowsTheErrorBoxUntilCorrected_data()
@@ -174,28 +198,27 @@ void PlotTest::rejectedInputShowsTheErrorBoxUntilCorrected()
     fixture.type(inputs);
     fixture.grafico();
 
-    QVERIFY(!form.Image1->isVisible());
-    QVERIFY(form.Edit8->isVisible());
-    QCOMPARE(form.Edit8->text(), message);
-    QVERIFY(form.Edit9->isVisible());
-    QCOMPARE(form.Edit8->color(), clRed);
+    QVERIFY(!fixture.control("Image1")->isVisible());
+    QVERIFY(fixture.control("Edit8")->isVisible());
+    QCOMPARE(fixture.lineEdit(form.Edit8)->text(), message);
+    QVERIFY(fixture.control("Edit9")->isVisible());
+    QCOMPARE(fixture.control("Edit8")->palette().color(QPalette::Base), QColor(255, 0, 0));
 
     fixture.type(presetInputs);
     fixture.grafico();
-    QVERIFY(form.Image1->isVisible());
-    QVERIFY(!form.Edit8->isVisible());
-    QVERIFY(inkOf(form.Image1->canvas().image()).black == plotPicture(enlarged, 499));
+    QVERIFY(fixture.control("Image1")->isVisible());
+    QVERIFY(!fixture.control("Edit8")->isVisible());
+    QVERIFY(inkOf(form.Image1->canvas()).black == plotPicture(enlarged, 499));
 }
 
 void PlotTest::enterRightAfterStartRejectsA()
 {
-    TForm1& form = *fixture.form;
     fixture.key(Qt::Key_Return);
 
-    QVERIFY(!form.Image1->isVisible());
-    QVERIFY(form.Edit8->isVisible());
-    QCOMPARE(form.Edit8->text(), QStringLiteral(" non va bene,scegli A fra 1 e 1.5, esclusi "));
-    QVERIFY(form.Edit9->isVisible());
+    QVERIFY(!fixture.control("Image1")->isVisible());
+    QVERIFY(fixture.control("Edit8")->isVisible());
+    QCOMPARE(fixture.lineEdit(fixture.form->Edit8)->text(), QStringLiteral(" non va bene,scegli A fra 1 e 1.5, esclusi "));
+    QVERIFY(fixture.control("Edit9")->isVisible());
     QCOMPARE(stato.iterazioni, 0);
 }
 
@@ -224,14 +247,14 @@ void PlotTest::faultEndsThePressAfterTheAxes()
     QCOMPARE(faults->boxes.size(), 1u);
     QCOMPARE(faults->boxes.front().text, message);
     QCOMPARE(faults->boxes.front().caption, QStringLiteral("tst_plot"));
-    QVERIFY(form.Edit9->isVisible());
-    QVERIFY(inkOf(form.Image1->canvas().image()).black == axesPicture(enlarged));
+    QVERIFY(fixture.control("Edit9")->isVisible());
+    QVERIFY(inkOf(form.Image1->canvas()).black == axesPicture(enlarged));
 
     // The program goes on: a valid press draws normally.
     fixture.type(presetInputs);
     fixture.grafico();
     QCOMPARE(faults->boxes.size(), 1u);
-    QVERIFY(inkOf(form.Image1->canvas().image()).black == plotPicture(enlarged, 499));
+    QVERIFY(inkOf(form.Image1->canvas()).black == plotPicture(enlarged, 499));
 }
 
 QTEST_MAIN(PlotTest)
