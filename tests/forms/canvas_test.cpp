@@ -5,7 +5,6 @@
 
 #include <gtest/gtest.h>
 
-#include <functional>
 #include <vector>
 
 namespace {
@@ -136,21 +135,11 @@ TEST_F(CanvasTest, RepaintRequestsGrowOneRectangleUntilPainted)
     EXPECT_EQ(host.repaints.back(), (Rect{12, 12, 9, 4}));
 }
 
-// Drawings over a black picture that change a part of it, each one way a
-// repaint may miss: a line that runs backwards on one axis or both, one from
-// far outside, text. Every changed pixel lies in what was asked for.
+// Each partial drawing over a black picture: every changed pixel lies in what
+// was asked for.
 TEST_F(CanvasTest, RepaintCoversEveryChangedPixel)
 {
-    using Drawing = std::function<void(Canvas&)>;
-    const std::pair<const char*, Drawing> drawings[] = {
-        {"line right to left", [](Canvas& c) { c.moveTo(100, 50); c.lineTo(20, 50); }},
-        {"line upwards", [](Canvas& c) { c.moveTo(30, 70); c.lineTo(30, 5); }},
-        {"steep line up and left", [](Canvas& c) { c.moveTo(90, 75); c.lineTo(60, 2); }},
-        {"line from far outside", [](Canvas& c) { c.moveTo(-100000, -50000); c.lineTo(119, 79); }},
-        {"text", [](Canvas& c) { c.textOut(40, 30, "123  45"); }},
-        {"two lines apart", [](Canvas& c) { c.moveTo(5, 5); c.lineTo(10, 10); c.moveTo(110, 70); c.lineTo(100, 60); }},
-    };
-    for (const auto& [name, draw] : drawings) {
+    for (const auto& [name, draw] : partialDrawings) {
         fill(canvas, clBlack);
         canvas.markPainted();
         host.repaints.clear();

@@ -9,19 +9,6 @@
 
 namespace {
 
-// Drawings over a black picture that change a part of it, each one way a
-// repaint may miss: a line that runs backwards on one axis or both, one from
-// far outside, text.
-using Drawing = void (*)(Canvas&);
-const std::pair<const char*, Drawing> drawings[] = {
-    {"line right to left", [](Canvas& c) { c.moveTo(100, 50); c.lineTo(20, 50); }},
-    {"line upwards", [](Canvas& c) { c.moveTo(30, 70); c.lineTo(30, 5); }},
-    {"steep line up and left", [](Canvas& c) { c.moveTo(90, 75); c.lineTo(60, 2); }},
-    {"line from far outside", [](Canvas& c) { c.moveTo(-100000, -50000); c.lineTo(119, 79); }},
-    {"text", [](Canvas& c) { c.textOut(40, 30, "123  45"); }},
-    {"two lines apart", [](Canvas& c) { c.moveTo(5, 5); c.lineTo(10, 10); c.moveTo(110, 70); c.lineTo(100, 60); }},
-};
-
 // Counts the paint events a widget receives.
 class PaintCounter : public QObject {
 public:
@@ -126,8 +113,8 @@ void CanvasTest::screenShowsThePictureOnlyAfterTheHandler()
 void CanvasTest::screenShowsEachChangeWhereItWasDrawn_data()
 {
     QTest::addColumn<int>("drawing");
-    for (int k = 0; k < int(std::size(drawings)); ++k)
-        QTest::newRow(drawings[k].first) << k;
+    for (int k = 0; k < int(std::size(partialDrawings)); ++k)
+        QTest::newRow(partialDrawings[k].first) << k;
 }
 
 void CanvasTest::screenShowsEachChangeWhereItWasDrawn()
@@ -139,7 +126,7 @@ void CanvasTest::screenShowsEachChangeWhereItWasDrawn()
     QCOMPARE(onScreen(), imageOf(canvas));
 
     canvas.setPenColor(clRed);
-    drawings[drawing].second(canvas);
+    partialDrawings[drawing].second(canvas);
     QCoreApplication::processEvents();
     QCOMPARE(onScreen(), imageOf(canvas));
 }
