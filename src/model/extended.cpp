@@ -24,7 +24,6 @@ bool isNaN(Extended x)
 {
     return x.biasedExponent() == maxExponent && (x.significand() & integerBit) != 0 && (x.significand() & fractionMask) != 0;
 }
-bool isSignalling(Extended x) { return isNaN(x) && (x.significand() & quietBit) == 0; }
 bool isInfinite(Extended x) { return x.biasedExponent() == maxExponent && x.significand() == integerBit; }
 bool isZero(Extended x) { return x.biasedExponent() == 0 && x.significand() == 0; }
 // Unnormals, pseudo-infinities and pseudo-NaNs: the x87 rejects them as operands.
@@ -69,8 +68,8 @@ bool isNaNOrRejected(Extended x) { return isNaN(x) || isRejected(x); }
     if (isRejected(a) || isRejected(b))
         return defaultNaN;
     if (isNaN(a) && isNaN(b)) {
-        if (isSignalling(a) != isSignalling(b))
-            return quiet(isSignalling(a) ? b : a);
+        // The larger significand, which puts a quiet NaN before a signalling
+        // one: only the quiet one has bit 62 set.
         if (a.significand() != b.significand())
             return quiet(a.significand() > b.significand() ? a : b);
         return quiet(a.isNegative() ? b : a); // the same payload: the positive one
