@@ -18,7 +18,7 @@ struct RealCase {
 TEST(Valreale, ConvertsByTheFixedRules)
 {
     const RealCase cases[] = {
-        {"1.1", Extended::fromBits(0x3FFF, 0x8CCC'CCCC'CCCC'CCCD), 0},
+        {"1.1", Extended::fromFields(false, Extended::exponentBias, 0x8CCC'CCCC'CCCC'CCCD), 0},
         {"0.0002", Extended::fromBits(0x3FF2, 0xD1B7'1758'E219'652C), 0},
         {"  +80", scaled(80, 0), 0},                // leading spaces and a plus
         {"-70", -scaled(70, 0), 0},
