@@ -1,6 +1,7 @@
 // A fixed set of whole runs reduced to one hash: the same picture on every
 // CPU. The runs: the presets at 19999 steps, an overflow, an invalid
-// rounding, extreme texts and a few hundred random inputs from a fixed seed.
+// rounding, extreme texts, a step whose rounding depends on the order of the
+// products, and a few hundred random inputs from a fixed seed.
 // Where the x87 exists, its long double procedures must give the same hash.
 #include "faults.h"
 #include "long_double_model.h"
