@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <exception>
 #include <filesystem>
 #include <iterator>
 #include <memory>
@@ -121,7 +122,16 @@ protected:
     static inline std::string calibrationFailure;
 
     // Finds the layout scale once, from where a keyboard-drawn plot puts its axes.
+    // What goes wrong here fails every test: GoogleTest would only skip them.
     static void SetUpTestSuite()
+    {
+        try {
+            calibrate();
+        } catch (const std::exception& error) {
+            calibrationFailure = error.what();
+        }
+    }
+    static void calibrate()
     {
         std::filesystem::create_directories(LEPRAVO_ARTIFACTS);
         session = std::make_unique<XSession>();

@@ -90,6 +90,7 @@ std::vector<RunTexts> digestRuns()
         {"1.1", "0.001", "0.99", "0.0002", "0." + std::string(60, '0') + "1", "70", "5"},
         {"0", "0.001", "1", "0.0002", "0", "70", "$7FFFFFFF"},            // a count no check caps
         {"1.1", "0.001", "0.99", "0.0002", "80", "2000", "500"},          // rabbits below zero
+        {"1.1", "0.001", "0.99", "0.0002", "44.583", "1100", "1"},        // rabbits that round by the order of the products
     };
     RandomTexts random;
     for (int k = 0; k < 300; ++k)

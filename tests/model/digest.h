@@ -2,8 +2,8 @@
 
 // A fixed set of whole runs reduced to one hash: the same picture on every
 // CPU and every system. The runs: the presets at 19999 steps, an overflow, an
-// invalid rounding, extreme texts and a few hundred random inputs from a
-// fixed seed.
+// invalid rounding, extreme texts, a step whose rounding depends on the order
+// of the products, and a few hundred random inputs from a fixed seed.
 #include "model_fixture.h"
 
 #include <array>
@@ -16,7 +16,7 @@
 using RunTexts = std::array<std::string, 7>;
 
 // The hash of the runs as the model computes them, wherever it runs.
-inline constexpr std::uint64_t storedDigest = 0xAEC4'E2FC'45C6'F467;
+inline constexpr std::uint64_t storedDigest = 0x7370'FE3A'003A'6AE3;
 
 class Digest : public ModelFixture {
 protected:
