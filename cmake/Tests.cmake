@@ -1,5 +1,12 @@
 include(GoogleTest)
 
+# The runtime folder a desktop session gives each user, private to its owner;
+# without one Qt warns and falls back to a folder in /tmp that every build on
+# the machine shares. The QtTest programs get one in the build tree.
+set(LEPRAVO_TEST_RUNTIME_DIR ${CMAKE_BINARY_DIR}/test-runtime)
+file(MAKE_DIRECTORY ${LEPRAVO_TEST_RUNTIME_DIR})
+file(CHMOD ${LEPRAVO_TEST_RUNTIME_DIR} PERMISSIONS OWNER_READ OWNER_WRITE OWNER_EXECUTE)
+
 # lepravo_add_test(<name> GTEST|QTEST SOURCES <files...> LABELS <labels...>
 #                  [LIBRARIES <targets...>] [INCLUDES <dirs...>]
 #                  [PROPERTIES <test properties...>])
@@ -9,7 +16,8 @@ include(GoogleTest)
 # added to each test.
 #   GTEST: GoogleTest with its main; each case is a test of its own, so each
 #          runs in a fresh process.
-#   QTEST: QtTest; the executable is one test, run off-screen.
+#   QTEST: QtTest; the executable is one test, run off-screen with its own
+#          runtime folder.
 function(lepravo_add_test name framework)
   cmake_parse_arguments(PARSE_ARGV 2 TEST "" "" "SOURCES;LABELS;LIBRARIES;INCLUDES;PROPERTIES")
   add_executable(${name} ${TEST_SOURCES})
@@ -26,7 +34,8 @@ function(lepravo_add_test name framework)
   elseif(framework STREQUAL "QTEST")
     target_link_libraries(${name} PRIVATE Qt6::Test ${TEST_LIBRARIES})
     add_test(NAME ${name} COMMAND ${name})
-    set_tests_properties(${name} PROPERTIES LABELS "${TEST_LABELS}" ENVIRONMENT QT_QPA_PLATFORM=offscreen
+    set_tests_properties(${name} PROPERTIES LABELS "${TEST_LABELS}"
+                         ENVIRONMENT "QT_QPA_PLATFORM=offscreen;XDG_RUNTIME_DIR=${LEPRAVO_TEST_RUNTIME_DIR}"
                          ${TEST_PROPERTIES})
   else()
     message(FATAL_ERROR "lepravo_add_test(${name}): GTEST or QTEST, not '${framework}'")
