@@ -1,13 +1,21 @@
-# Debian packages of the program, one per architecture of the build:
-# lepravo_<version>_<arch>.deb. The dependencies are those of the program's
-# libraries (dpkg-shlibdeps) plus the font the window is drawn in.
-set(CPACK_GENERATOR DEB)
+# The program's packages: on Linux a Debian package, on Windows an installer
+# and a portable ZIP (cmake/WindowsPackages.cmake).
 set(CPACK_PACKAGE_NAME lepravo)
 set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
 set(CPACK_PACKAGE_CONTACT "${LEPRAVO_MAINTAINER}")
-set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
 set(CPACK_STRIP_FILES ON)
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "predator-prey simulation that draws its trajectory")
+if(WIN32)
+  include(${CMAKE_CURRENT_LIST_DIR}/WindowsPackages.cmake)
+  include(CPack)
+  return()
+endif()
+
+# Debian packages, one per architecture of the build:
+# lepravo_<version>_<arch>.deb. The dependencies are those of the program's
+# libraries (dpkg-shlibdeps) plus the font the window is drawn in.
+set(CPACK_GENERATOR DEB)
+set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
 set(CPACK_PACKAGE_DESCRIPTION [=[
 lepravo iterates a discrete-time predator-prey map, rabbits and foxes, and
 draws its trajectory in the phase plane, one pixel per individual. The window

@@ -43,8 +43,9 @@ amd64_test_packages=(
   g++-aarch64-linux-gnu qemu-user                                 # the arm64 build, run under emulation
   qt6-base-dev:arm64 libgl-dev:arm64 libgtest-dev:arm64 libgmock-dev:arm64 libmpfr-dev:arm64
   # the Windows build, run under Wine, and its installer; GoogleTest for
-  # Windows is built from the sources Debian ships in googletest
-  g++-mingw-w64-x86-64-posix wine wine64 fonts-wine nsis googletest
+  # Windows is built from the sources Debian ships in googletest; the .exe's
+  # icon is rendered from the SVG by librsvg and packed by ImageMagick
+  g++-mingw-w64-x86-64-posix wine wine64 fonts-wine nsis googletest librsvg2-bin
 )
 
 if $with_tests; then

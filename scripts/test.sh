@@ -1,9 +1,9 @@
 #!/usr/bin/env bash
 # Set up, build and run every test: the ordinary build with all its suites,
 # the same suites under ASan and UBSan, the arm64 build with its suites and
-# the end-to-end test under qemu, the Windows build with its suites under
-# Wine, the Debian packages, then bounded fuzzing runs. Warnings are errors in
-# every build.
+# the end-to-end test under qemu, the Windows build with its suites and the
+# end-to-end test under Wine, the Debian packages and the Windows installer,
+# then bounded fuzzing runs. Warnings are errors in every build.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -38,8 +38,15 @@ configure windows
 cmake --build --preset windows -j2
 ctest --preset windows -j2
 
+# The host's end-to-end driver against the Windows program under Wine, all
+# its cases with one warm Wine.
+echo "== windows end to end"
+LEPRAVO_PROGRAM="scripts/wine.sh build/windows/src/app/lepravo.exe" \
+  scripts/wine_session.sh build/default/tests/e2e/e2e_tests --gtest_brief=1
+
 echo "== packages"
 scripts/package_test.sh
+scripts/windows_package_test.sh
 
 echo "== fuzzing"
 configure fuzz

@@ -10,7 +10,7 @@
 #include <cstdlib>
 #include <exception>
 #include <filesystem>
-#include <iterator>
+#include <iomanip>
 #include <memory>
 #include <optional>
 #include <sstream>
@@ -39,17 +39,22 @@ int scaled(int units, int measured)
 }
 
 // The program under test, as a command line: the one place that names it.
-// That is the one built beside this test, or the words of LEPRAVO_PROGRAM
-// (split at blanks), such as an installed lepravo or another CPU's build
-// behind its emulator. The expected pictures still come from this build's
-// model, so both programs must draw the same pixels.
+// That is the one built beside this test, or the words of LEPRAVO_PROGRAM,
+// such as an installed lepravo, another CPU's build behind its emulator or
+// the Windows build behind Wine. The words are split at blanks; a word in
+// double quotes may hold blanks, as a path into "Program Files" does. The
+// expected pictures still come from this build's model, so both programs
+// must draw the same pixels.
 std::vector<std::string> programCommand()
 {
     const char* given = std::getenv("LEPRAVO_PROGRAM");
     if (!given || !*given)
         return {LEPRAVO_BINARY};
     std::istringstream words(given);
-    return {std::istream_iterator<std::string>(words), {}};
+    std::vector<std::string> command;
+    for (std::string word; words >> std::quoted(word);)
+        command.push_back(word);
+    return command;
 }
 
 // The layout scale (the text height the program scaled its layout to) that
