@@ -1,7 +1,9 @@
 #include "Unit1.h"
 
+#include "accessibility.h"
 #include "colors.h"
 #include "conversions.h"
+#include "plot_description.h"
 #include "simulation.h"
 #include "state.h"
 
@@ -58,6 +60,8 @@ TForm1::TForm1()
     // these two by what they show.
     Image1->setAccessibleName(QStringLiteral("traiettoria di conigli e volpi"));
     Edit8->setAccessibleName(QStringLiteral("messaggio di errore"));
+    exposeAsAlert(*Edit8);
+    describePlot(0);
     setTabOrder({Button1, Panel1, Edit1, Edit2, Edit3, Edit4, Panel2, Edit5, Edit6, Panel3, Edit7, Edit8, Edit9});
 
     Image1->onMouseDown = std::bind_front(&TForm1::coord, this);
@@ -72,6 +76,7 @@ void TForm1::Button1Click()
 {
     Image1->resize(Image2->width(), Image3->height());
     pulisci(0, 0, Image2->width() + 500, Image3->height() + 500, clWhite);
+    describePlot(0);
     assi();
     traccia();
 }
@@ -157,6 +162,7 @@ void TForm1::traccia()
     // n plot points make n - 1 segments; the most negative count must stop
     // here too, so the bound is not written as a subtraction.
     const std::int32_t points = iterationsInBounds();
+    describePlot(Image1->isHidden() ? 0 : points);
     if (points < 2)
         return;
     for (stato.i = 1; stato.i < points; ++stato.i) {
@@ -189,4 +195,10 @@ void TForm1::setErrorVisible(bool visible)
 void TForm1::setErrorText(const std::string& text)
 {
     Edit8->setText(QString::fromStdString(text));
+    announceAlert(*Edit8);
+}
+
+void TForm1::describePlot(std::int32_t points)
+{
+    Image1->setAccessibleDescription(QString::fromStdString(plotDescription(stato, points)));
 }

@@ -1,5 +1,6 @@
 #include "form.h"
 
+#include "accessibility.h"
 #include "edit_box.h"
 #include "scaling.h"
 
@@ -150,6 +151,7 @@ void Form::closeEvent(QCloseEvent* event)
 
 void Form::showEvent(QShowEvent* event)
 {
+    exposeToAssistiveTechnology(*this);
     QScrollArea::showEvent(event);
     fitToFrame();
 }
