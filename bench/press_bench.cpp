@@ -30,7 +30,7 @@ TForm1& presetWindow()
         auto* window = new TForm1;
         window->Panel1Click();
         window->Panel2Click();
-        window->Edit7->setText(QStringLiteral("19999"));
+        window->Edit7->setText("19999");
         window->show();
         QApplication::processEvents();
         return window;
@@ -46,7 +46,7 @@ void Press(benchmark::State& state)
     for (auto _ : state) {
         form.Button1Click();
         QApplication::processEvents();
-        benchmark::DoNotOptimize(form.Image1->canvas().image().constBits());
+        benchmark::DoNotOptimize(form.Image1->canvas().pixels());
     }
 }
 BENCHMARK(Press)->Unit(benchmark::kMillisecond);

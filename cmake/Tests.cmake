@@ -1,5 +1,32 @@
 include(GoogleTest)
 
+# How test programs are registered. Windows programs are cross-built and run
+# under Wine (scripts/wine.sh), which changes three things:
+#  - their GoogleTest main keeps carriage returns out of the list of cases
+#    that ctest reads (tests/windows/gtest_main.cpp);
+#  - a Wine program costs about 3 s unless one Wine server stays up for the
+#    whole test run: the session's two halves (scripts/wine_session.sh) are a
+#    CTest fixture that every test requires;
+#  - the cases are listed when ctest starts rather than after each build, so
+#    that the listing runs in the prefix the test run chose, and building never
+#    makes one; listing may wait for a new prefix to be made.
+set(lepravo_gtest_main GTest::gtest_main)
+set(lepravo_discovery DISCOVERY_TIMEOUT 60)
+set(lepravo_test_properties)
+if(WIN32)
+  add_library(lepravo_gtest_main STATIC ${PROJECT_SOURCE_DIR}/tests/windows/gtest_main.cpp)
+  target_link_libraries(lepravo_gtest_main PUBLIC GTest::gtest)
+  lepravo_warnings(lepravo_gtest_main)
+  set(lepravo_gtest_main lepravo_gtest_main)
+
+  add_test(NAME wine_session_start COMMAND ${PROJECT_SOURCE_DIR}/scripts/wine_session.sh start)
+  add_test(NAME wine_session_stop COMMAND ${PROJECT_SOURCE_DIR}/scripts/wine_session.sh stop)
+  set_tests_properties(wine_session_start PROPERTIES FIXTURES_SETUP wine TIMEOUT 300)
+  set_tests_properties(wine_session_stop PROPERTIES FIXTURES_CLEANUP wine)
+  set(lepravo_test_properties FIXTURES_REQUIRED wine)
+  set(lepravo_discovery DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 300)
+endif()
+
 # lepravo_add_test(<name> GTEST|QTEST SOURCES <files...> LABELS <labels...>
 #                  [LIBRARIES <targets...>] [INCLUDES <dirs...>]
 #                  [PROPERTIES <test properties...>])
@@ -16,18 +43,19 @@ function(lepravo_add_test name framework)
   lepravo_warnings(${name})
   target_include_directories(${name} PRIVATE ${TEST_INCLUDES})
   if(framework STREQUAL "GTEST")
-    target_link_libraries(${name} PRIVATE GTest::gtest_main ${TEST_LIBRARIES})
+    target_link_libraries(${name} PRIVATE ${lepravo_gtest_main} ${TEST_LIBRARIES})
     # CMake 3.25's discovery keeps only the first item of a list property.
     list(LENGTH TEST_LABELS count)
     if(count GREATER 1)
       message(FATAL_ERROR "lepravo_add_test(${name}): a GoogleTest program takes one label")
     endif()
-    gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60 PROPERTIES LABELS ${TEST_LABELS} ${TEST_PROPERTIES})
+    gtest_discover_tests(${name} ${lepravo_discovery}
+                         PROPERTIES LABELS ${TEST_LABELS} ${lepravo_test_properties} ${TEST_PROPERTIES})
   elseif(framework STREQUAL "QTEST")
     target_link_libraries(${name} PRIVATE Qt6::Test ${TEST_LIBRARIES})
     add_test(NAME ${name} COMMAND ${name})
     set_tests_properties(${name} PROPERTIES LABELS "${TEST_LABELS}" ENVIRONMENT QT_QPA_PLATFORM=offscreen
-                         ${TEST_PROPERTIES})
+                         ${lepravo_test_properties} ${TEST_PROPERTIES})
   else()
     message(FATAL_ERROR "lepravo_add_test(${name}): GTEST or QTEST, not '${framework}'")
   endif()

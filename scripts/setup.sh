@@ -17,6 +17,9 @@ packages=(
   qt6-base-dev:arm64 libgl-dev:arm64 libgtest-dev:arm64 libgmock-dev:arm64 libmpfr-dev:arm64
   # the Debian packages and their checks
   dpkg-dev file lintian desktop-file-utils appstream
+  # the Windows cross build, its tests under Wine and its installer; GoogleTest
+  # for Windows is built from the sources Debian ships in googletest
+  g++-mingw-w64-x86-64-posix wine wine64 fonts-wine nsis googletest
 )
 
 missing=()

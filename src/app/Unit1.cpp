@@ -1,7 +1,5 @@
 #include "Unit1.h"
 
-#include "accessibility.h"
-#include "colors.h"
 #include "conversions.h"
 #include "plot_description.h"
 #include "simulation.h"
@@ -22,45 +20,44 @@ std::int32_t wrapped(std::int64_t sum)
 
 // The label of the data point under the pointer and the blank rows that erase it.
 const std::string labelGap = "  ";
-const QString blanksAbove(35, u' ');
-const QString blanksOnLabel(36, u' ');
-const QString blanksBelow(33, u' ');
+const std::string blanksAbove(35, ' ');
+const std::string blanksOnLabel(36, ' ');
+const std::string blanksBelow(33, ' ');
 
 } // namespace
 
 TForm1::TForm1()
-    : Form({.caption = QStringLiteral("lepravo"),
+    : Form({.caption = "lepravo",
             .frame = {225, 75, 544, 472},
             .color = clSilver,
             .fontHeight = 13,
             .pixelsPerInch = 120,
             .textHeight = 16})
 {
-    QWidget* area = client();
-    Image1 = new ImageControl(area, {152, 24, 345, 313});
-    Image2 = new ImageControl(area, {0, 0, 1000, 9});
-    Image3 = new ImageControl(area, {0, -192, 9, 500});
-    Button1 = new PushButton(area, {48, 320, 57, 25}, QStringLiteral("grafico"));
-    Panel1 = new ClickablePanel(area, {24, 40, 105, 17}, QStringLiteral("costanti"));
-    Edit1 = new EditBox(area, {80, 72, 65, 24}, QStringLiteral("A"));
-    Edit2 = new EditBox(area, {80, 104, 65, 24}, QStringLiteral("B"));
-    Edit3 = new EditBox(area, {80, 136, 65, 24}, QStringLiteral("C"));
-    Edit4 = new EditBox(area, {80, 168, 65, 24}, QStringLiteral("F"));
-    Panel2 = new ClickablePanel(area, {16, 208, 121, 17}, QStringLiteral("Condizioni iniziali"));
-    Edit5 = new EditBox(area, {24, 232, 49, 24}, QStringLiteral("conigli"));
-    Edit6 = new EditBox(area, {88, 232, 49, 24}, QStringLiteral("volpi"));
-    Panel3 = new ClickablePanel(area, {16, 264, 121, 17}, QStringLiteral("numero iterazioni"));
-    Edit7 = new EditBox(area, {32, 288, 89, 24}, QStringLiteral("iterazioni"));
-    Edit8 = new EditBox(area, {160, 24, 337, 24}, QStringLiteral("Errore"));
+    Image1 = add<ImageControl>(Rect{152, 24, 345, 313});
+    Image2 = add<ImageControl>(Rect{0, 0, 1000, 9});
+    Image3 = add<ImageControl>(Rect{0, -192, 9, 500});
+    Button1 = add<PushButton>(Rect{48, 320, 57, 25}, "grafico");
+    Panel1 = add<ClickablePanel>(Rect{24, 40, 105, 17}, "costanti");
+    Edit1 = add<EditBox>(Rect{80, 72, 65, 24}, "A");
+    Edit2 = add<EditBox>(Rect{80, 104, 65, 24}, "B");
+    Edit3 = add<EditBox>(Rect{80, 136, 65, 24}, "C");
+    Edit4 = add<EditBox>(Rect{80, 168, 65, 24}, "F");
+    Panel2 = add<ClickablePanel>(Rect{16, 208, 121, 17}, "Condizioni iniziali");
+    Edit5 = add<EditBox>(Rect{24, 232, 49, 24}, "conigli");
+    Edit6 = add<EditBox>(Rect{88, 232, 49, 24}, "volpi");
+    Panel3 = add<ClickablePanel>(Rect{16, 264, 121, 17}, "numero iterazioni");
+    Edit7 = add<EditBox>(Rect{32, 288, 89, 24}, "iterazioni");
+    Edit8 = add<EditBox>(Rect{160, 24, 337, 24}, "Errore");
     Edit8->setColor(clRed);
     Edit8->hide();
-    Edit9 = new EditBox(area, {32, 368, 89, 24}, QStringLiteral("coordinate"));
+    Edit9 = add<EditBox>(Rect{32, 368, 89, 24}, "coordinate");
     Edit9->hide();
     // For a screen reader: the edit boxes are named by their initial texts,
     // these two by what they show.
-    Image1->setAccessibleName(QStringLiteral("traiettoria di conigli e volpi"));
-    Edit8->setAccessibleName(QStringLiteral("messaggio di errore"));
-    exposeAsAlert(*Edit8);
+    Image1->setAccessibleName("traiettoria di conigli e volpi");
+    Edit8->setAccessibleName("messaggio di errore");
+    Edit8->setAlert(true);
     describePlot(0);
     setTabOrder({Button1, Panel1, Edit1, Edit2, Edit3, Edit4, Panel2, Edit5, Edit6, Panel3, Edit7, Edit8, Edit9});
 
@@ -74,7 +71,7 @@ TForm1::TForm1()
 
 void TForm1::Button1Click()
 {
-    Image1->resize(Image2->width(), Image3->height());
+    Image1->resize({Image2->width(), Image3->height()});
     pulisci(0, 0, Image2->width() + 500, Image3->height() + 500, clWhite);
     describePlot(0);
     assi();
@@ -83,36 +80,35 @@ void TForm1::Button1Click()
 
 void TForm1::Panel1Click()
 {
-    Edit1->setText(QStringLiteral("1.1"));
-    Edit2->setText(QStringLiteral("0.001"));
-    Edit3->setText(QStringLiteral("0.99"));
-    Edit4->setText(QStringLiteral("0.0002"));
+    Edit1->setText("1.1");
+    Edit2->setText("0.001");
+    Edit3->setText("0.99");
+    Edit4->setText("0.0002");
 }
 
 void TForm1::Panel2Click()
 {
-    Edit5->setText(QStringLiteral("80"));
-    Edit6->setText(QStringLiteral("70"));
+    Edit5->setText("80");
+    Edit6->setText("70");
 }
 
 void TForm1::Panel3Click()
 {
-    Edit7->setText(QStringLiteral("500"));
+    Edit7->setText("500");
 }
 
 // Every button and shift state alike.
-void TForm1::coord(Qt::MouseButton, Qt::KeyboardModifiers, int X, int Y)
+void TForm1::coord(MouseButton, ShiftState, int X, int Y)
 {
     stato.testox = strintero(X - 10);
     stato.testoy = strintero(Image1->height() - Y - 20);
     stato.testo = stato.testox + labelGap + stato.testoy;
-    const QString label = QString::fromStdString(stato.testo);
-    Image1->canvas().textOut(X, Y, label);
-    Edit9->setText(label);
+    Image1->canvas().textOut(X, Y, stato.testo);
+    Edit9->setText(stato.testo);
 }
 
 // Every button and shift state alike. X and Y are where the button came up.
-void TForm1::coordcanc(Qt::MouseButton, Qt::KeyboardModifiers, int X, int Y)
+void TForm1::coordcanc(MouseButton, ShiftState, int X, int Y)
 {
     Canvas& canvas = Image1->canvas();
     canvas.textOut(X - 60, Y - 15, blanksAbove);
@@ -122,7 +118,7 @@ void TForm1::coordcanc(Qt::MouseButton, Qt::KeyboardModifiers, int X, int Y)
     traccia();
 }
 
-void TForm1::pulisci(std::int32_t x0, std::int32_t y0, std::int32_t xr, std::int32_t yb, const QColor& colour)
+void TForm1::pulisci(std::int32_t x0, std::int32_t y0, std::int32_t xr, std::int32_t yb, Color colour)
 {
     for (std::int64_t r = y0; r <= yb; ++r) {
         Image1->canvas().setPenColor(colour);
@@ -162,7 +158,7 @@ void TForm1::traccia()
     // n plot points make n - 1 segments; the most negative count must stop
     // here too, so the bound is not written as a subtraction.
     const std::int32_t points = iterationsInBounds();
-    describePlot(Image1->isHidden() ? 0 : points);
+    describePlot(Image1->isVisible() ? points : 0);
     if (points < 2)
         return;
     for (stato.i = 1; stato.i < points; ++stato.i) {
@@ -179,7 +175,7 @@ void TForm1::traccia()
 std::string TForm1::inputText(int box) const
 {
     const EditBox* const inputs[] = {Edit1, Edit2, Edit3, Edit4, Edit5, Edit6, Edit7};
-    return inputs[box - 1]->text().toStdString();
+    return inputs[box - 1]->text();
 }
 
 void TForm1::setPlotVisible(bool visible)
@@ -194,11 +190,10 @@ void TForm1::setErrorVisible(bool visible)
 
 void TForm1::setErrorText(const std::string& text)
 {
-    Edit8->setText(QString::fromStdString(text));
-    announceAlert(*Edit8);
+    Edit8->setText(text);
 }
 
 void TForm1::describePlot(std::int32_t points)
 {
-    Image1->setAccessibleDescription(QString::fromStdString(plotDescription(stato, points)));
+    Image1->setAccessibleDescription(plotDescription(stato, points));
 }

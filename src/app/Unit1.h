@@ -1,10 +1,12 @@
 #pragma once
 
+#include "clickable_panel.h"
+#include "color.h"
 #include "edit_box.h"
 #include "form.h"
 #include "image_control.h"
 #include "input_window.h"
-#include "clickable_panel.h"
+#include "mouse.h"
 #include "push_button.h"
 
 #include <cstdint>
@@ -13,7 +15,7 @@
 // three preset panels, seven input boxes, the red error box and the
 // coordinate box. It is also the window the model reads its inputs from, once
 // attached (see InputWindowAttachment).
-// The controls belong to the window (Qt parents them) and live as long as it.
+// The controls belong to the window and live as long as it.
 class TForm1 : public Form, public InputWindow {
 public:
     TForm1();
@@ -39,8 +41,8 @@ public:
     void Panel1Click();
     void Panel2Click();
     void Panel3Click();
-    void coord(Qt::MouseButton Button, Qt::KeyboardModifiers Shift, int X, int Y);
-    void coordcanc(Qt::MouseButton Button, Qt::KeyboardModifiers Shift, int X, int Y);
+    void coord(MouseButton Button, ShiftState Shift, int X, int Y);
+    void coordcanc(MouseButton Button, ShiftState Shift, int X, int Y);
 
     // InputWindow: Edit1..Edit7 in, Image1 and Edit8 switched.
     std::string inputText(int box) const override;
@@ -53,7 +55,7 @@ private:
     // (origin top-left, y downwards), with W and H its current size.
 
     // Fills the rows y0..yb between x0 and xr with `colour`, one line per row.
-    void pulisci(std::int32_t x0, std::int32_t y0, std::int32_t xr, std::int32_t yb, const QColor& colour);
+    void pulisci(std::int32_t x0, std::int32_t y0, std::int32_t xr, std::int32_t yb, Color colour);
     // The vertical axis at x = 10 and the horizontal one at y = H - 20, in black.
     void assi();
     // One segment from (xa, ya) towards (xb, yb); the end pixel stays unpainted.

@@ -2,20 +2,15 @@
 
 #include "form.h"
 
-#include <QApplication>
-
 #include <concepts>
 #include <memory>
 #include <vector>
 
-// The application object: owns Qt's application and every form of the
+// The application object: starts the front end and owns every form of the
 // program. The first form created is the main window; the loop runs until it
 // is closed, and then all forms are destroyed.
 class Application {
 public:
-    // Initialises Qt. Qt's own high-DPI scaling is switched off first: forms
-    // scale themselves from the screen density, and drawing surfaces must be
-    // one to one with screen pixels.
     Application(int& argc, char** argv);
     ~Application();
     Application(const Application&) = delete;
@@ -31,12 +26,11 @@ public:
         adopt(std::move(form));
     }
 
-    // Shows the main window and runs the event loop until it is closed.
+    // Shows the main window and runs the message loop until it is closed.
     int run();
 
 private:
     void adopt(std::unique_ptr<Form> form);
 
-    std::unique_ptr<QApplication> qt;
     std::vector<std::unique_ptr<Form>> forms; // in creation order; forms.front() is the main window
 };

@@ -1,116 +1,78 @@
 #include "canvas.h"
 
-#include "colors.h"
 #include "line_raster.h"
-#include "scaling.h"
-
-#include <QFontMetrics>
-#include <QPainter>
-#include <QPalette>
-#include <QWidget>
 
 #include <algorithm>
 
 namespace {
 
-// The opaque 32-bit format that X11 and the off-screen platform draw with, so
-// the repaint copies pixels without converting them.
-constexpr QImage::Format surfaceFormat = QImage::Format_RGB32;
-
-QImage whiteSurface(QSize size)
-{
-    QImage image(size, surfaceFormat);
-    image.fill(clWhite);
-    return image;
-}
-
-QFont surfaceFont(int pixelsPerInch)
-{
-    QFont font(QStringLiteral("Sans Serif"));
-    font.setStyleHint(QFont::SansSerif);
-    font.setPixelSize(scaledByRatio(8, pixelsPerInch, 72));
-    // Hard-edged glyphs, so that white boxes written over a label remove every
-    // pixel of it.
-    font.setStyleStrategy(QFont::NoAntialias);
-    return font;
-}
-
 // The rectangle with corners `a` and `b`, cut to `clip`: it holds every pixel
 // of the segment between them that lies inside `clip`. Coordinates anywhere in
 // the int range.
-QRect spannedWithin(QPoint a, QPoint b, const QRect& clip)
+Rect spannedWithin(Point a, Point b, const Rect& clip)
 {
-    const auto [left, right] = std::minmax({a.x(), b.x()});
-    const auto [top, bottom] = std::minmax({a.y(), b.y()});
-    return QRect(QPoint(std::max(left, clip.left()), std::max(top, clip.top())),
-                 QPoint(std::min(right, clip.right()), std::min(bottom, clip.bottom())));
-}
-
-// QRect::contains without the library call, which costs more than a short
-// line: this runs for every line drawn. False when `outer` is empty.
-bool covers(const QRect& outer, const QRect& inner)
-{
-    return inner.left() >= outer.left() && inner.right() <= outer.right() && inner.top() >= outer.top() &&
-           inner.bottom() <= outer.bottom();
+    const auto [left, right] = std::minmax({a.x, b.x});
+    const auto [top, bottom] = std::minmax({a.y, b.y});
+    const int l = std::max(left, clip.left), t = std::max(top, clip.top);
+    const int r = std::min(right, clip.right() - 1), bt = std::min(bottom, clip.bottom() - 1);
+    return r >= l && bt >= t ? Rect{l, t, r - l + 1, bt - t + 1} : Rect{};
 }
 
 } // namespace
 
-Canvas::Canvas(QWidget& control, QSize size, int pixelsPerInch)
-    : owner(control), surface(whiteSurface(size)), bounds(surface.rect()), font(surfaceFont(pixelsPerInch))
+Canvas::Canvas(CanvasHost& control, Size size)
+    : host(control),
+      surface(static_cast<std::size_t>(size.width) * static_cast<std::size_t>(size.height), clWhite.pixel()),
+      bounds{0, 0, size.width, size.height}
 {
+    // The whole control shows the new white surface, not only what is drawn on it.
+    requestRepaint(bounds);
 }
 
-void Canvas::paintSegment(QPoint from, QPoint to)
+void Canvas::paintSegment(Point from, Point to)
 {
     const BresenhamLine line(from, to);
     const BresenhamLine::StepRange inside = line.stepsInside(bounds);
     if (inside.first >= inside.end)
         return;
-    if (from.y() == to.y()) {
+    const std::uint32_t ink = pen.pixel();
+    if (from.y == to.y) {
         // A row, as clearing draws them: one fill from its first pixel to its last.
-        const auto [left, right] =
-            std::minmax({line.pixelAt(inside.first).x(), line.pixelAt(inside.end - 1).x()});
-        QRgb* const row = reinterpret_cast<QRgb*>(surface.scanLine(to.y()));
-        std::fill(row + left, row + right + 1, penPixel);
+        const auto [left, right] = std::minmax({line.pixelAt(inside.first).x, line.pixelAt(inside.end - 1).x});
+        std::uint32_t* const row = surface.data() + index(0, to.y);
+        std::fill(row + left, row + right + 1, ink);
     } else {
-        // One look-up of the pixels for the whole line; each costs a detach check.
-        uchar* const pixels = surface.bits();
-        const qsizetype stride = surface.bytesPerLine();
-        line.forEachPixel(inside, [&](QPoint pixel) {
-            reinterpret_cast<QRgb*>(pixels + pixel.y() * stride)[pixel.x()] = penPixel;
-        });
+        std::uint32_t* const pixels = surface.data();
+        line.forEachPixel(inside, [&](Point pixel) { pixels[index(pixel.x, pixel.y)] = ink; });
     }
     requestRepaint(spannedWithin(from, to, bounds));
 }
 
-void Canvas::textOut(int x, int y, const QString& text)
+void Canvas::textOut(int x, int y, const std::string& text)
 {
-    if (surface.isNull())
-        return;
-    const QFontMetrics metrics(font);
-    QPainter painter(&surface);
-    painter.fillRect(x, y, metrics.horizontalAdvance(text), metrics.height(), clWhite);
-    painter.setFont(font);
-    painter.setPen(owner.palette().color(QPalette::WindowText));
-    painter.drawText(x, y + metrics.ascent(), text);
-    requestRepaint(QRect(x, y, metrics.horizontalAdvance(text), metrics.height()) & bounds);
+    requestRepaint(host.drawText(surface.data(), size(), {x, y}, text).intersected(bounds));
 }
 
-void Canvas::resize(QSize size)
+void Canvas::resize(Size size)
 {
-    if (size == surface.size())
+    if (size == bounds.size())
         return;
-    QImage grown = whiteSurface(size);
-    QPainter(&grown).drawImage(0, 0, surface);
+    std::vector<std::uint32_t> grown(static_cast<std::size_t>(size.width) * static_cast<std::size_t>(size.height),
+                                     clWhite.pixel());
+    const int keptWidth = std::min(size.width, bounds.width), keptRows = std::min(size.height, bounds.height);
+    for (int y = 0; y < keptRows; ++y) {
+        const auto from = surface.begin() + static_cast<std::ptrdiff_t>(index(0, y));
+        std::copy(from, from + keptWidth, grown.begin() + static_cast<std::ptrdiff_t>(y) * size.width);
+    }
     surface = std::move(grown);
-    bounds = surface.rect();
+    bounds = {0, 0, size.width, size.height};
+    requestRepaint(bounds);
 }
 
-void Canvas::requestRepaint(const QRect& changed)
+void Canvas::requestRepaint(const Rect& changed)
 {
-    if (changed.isEmpty() || covers(unpainted, changed))
+    if (changed.isEmpty() || unpainted.covers(changed))
         return;
-    unpainted |= changed;
-    owner.update(unpainted);
+    unpainted = unpainted.united(changed);
+    host.repaint(unpainted);
 }

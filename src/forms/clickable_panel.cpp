@@ -1,36 +1,30 @@
 #include "clickable_panel.h"
 
+#include "form.h"
 #include "handler_guard.h"
-
-#include <QMouseEvent>
 
 #include <utility>
 
-ClickablePanel::ClickablePanel(QWidget* parent, const QRect& geometry, const QString& caption) : QLabel(caption, parent)
+ClickablePanel::ClickablePanel(Form& form, const Rect& geometry, const std::string& caption)
+    : Control(form, form.window().createPanel(*this, caption), geometry), text(caption)
 {
-    setGeometry(geometry);
-    setAlignment(Qt::AlignCenter);
-    setFrameStyle(QFrame::Panel | QFrame::Raised);
-    setBackgroundRole(QPalette::Button);
-    setAutoFillBackground(true);
-    setFocusPolicy(Qt::NoFocus);
 }
 
-void ClickablePanel::mousePressEvent(QMouseEvent* event)
+void ClickablePanel::pressed(MouseButton button)
 {
-    if (event->button() == Qt::LeftButton)
+    if (button == MouseButton::Left)
         leftPressed = true;
 }
 
-void ClickablePanel::mouseDoubleClickEvent(QMouseEvent*)
+void ClickablePanel::released(MouseButton button, Point at)
 {
-    // Not a press: its release must not click again.
+    if (button != MouseButton::Left || !std::exchange(leftPressed, false))
+        return;
+    if (Rect{0, 0, width(), height()}.contains(at))
+        press();
 }
 
-void ClickablePanel::mouseReleaseEvent(QMouseEvent* event)
+void ClickablePanel::press()
 {
-    if (event->button() != Qt::LeftButton || !std::exchange(leftPressed, false))
-        return;
-    if (rect().contains(event->position().toPoint()))
-        runHandler(onClick);
+    runHandler(onClick);
 }

@@ -1,21 +1,23 @@
 #include "edit_box.h"
 
-EditBox::EditBox(QWidget* parent, const QRect& geometry, const QString& text) : QLineEdit(text, parent)
+#include "form.h"
+
+EditBox::EditBox(Form& form, const Rect& geometry, const std::string& text)
+    : Control(form, form.window().createEditBox(*this, text), geometry)
 {
-    setGeometry(geometry);
     // The initial text names what belongs in the box; a screen reader keeps
     // saying it after the user has typed over it.
     setAccessibleName(text);
 }
 
-QColor EditBox::color() const
+void EditBox::setColor(Color color)
 {
-    return palette().color(QPalette::Base);
+    background = color;
+    peer().setColor(color);
 }
 
-void EditBox::setColor(const QColor& color)
+void EditBox::setAlert(bool announced)
 {
-    QPalette colored = palette();
-    colored.setColor(QPalette::Base, color);
-    setPalette(colored);
+    alert = announced;
+    peer().setAlert(announced);
 }

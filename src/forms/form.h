@@ -1,77 +1,97 @@
 #pragma once
 
-#include <QColor>
-#include <QRect>
-#include <QScrollArea>
-#include <QString>
+#include "color.h"
+#include "control.h"
+#include "front_end.h"
+#include "geometry.h"
 
+#include <functional>
 #include <initializer_list>
+#include <memory>
+#include <optional>
+#include <string>
+#include <type_traits>
+#include <vector>
 
 // What a window's stored layout fixes about the window itself. Its controls
 // are placed in layout units: pixels of a screen of `pixelsPerInch` on which
 // "0" in the window's font is `textHeight` pixels high.
 struct StoredLayout {
-    QString caption;
-    QRect frame;            // outer position and size in screen pixels; never scaled
-    QColor color;           // the window's background; the platform's when invalid
-    int fontHeight = 13;    // character height of the sans font, in layout pixels
+    std::string caption{};
+    Rect frame{};                 // outer position and size in screen pixels; never scaled
+    std::optional<Color> color{}; // the window's background; the platform's when none
+    int fontHeight = 13;        // character height of the sans font, in layout pixels
     int pixelsPerInch = 120;
     int textHeight = 16;
 };
 
-// A top-level window built from a stored layout. Controls are children of
-// client() and are placed in client coordinates.
+// A top-level window built from a stored layout, with the controls it owns.
+// Controls are placed in its client coordinates.
 //
 // Scrolling: the scroll range is the largest right and the largest bottom edge
 // of the visible controls, recomputed whenever a control is moved, resized,
-// shown or hidden; a bar appears in each direction in which the range exceeds
-// the client area. Line step 8 pixels, page step one client extent, and a
-// dragged thumb applies when it is released. Scrolling moves all controls.
-class Form : public QScrollArea {
-    Q_OBJECT
+// shown or hidden (see WindowPeer::setScrollRange for the bars).
+class Form {
 public:
     // The window's font is the layout's, its height rescaled for the screen's
-    // density; controls are then added at their layout places.
+    // density, before any control is added.
     explicit Form(const StoredLayout& stored);
+    virtual ~Form();
+    Form(const Form&) = delete;
+    Form& operator=(const Form&) = delete;
 
-    QWidget* client() const { return widget(); }
+    const StoredLayout& layout() const { return stored; }
+    WindowPeer& window() const { return *peer; }
+
+    void show() { peer->show(); }
 
     // Fits the window to the screen it opens on: scaleToDensity at the
     // screen's pixels per inch.
     void scaleToScreen();
-
     // Fits the window to a screen of `pixelsPerInch`: the font height is
     // rescaled by (pixelsPerInch / layout's pixelsPerInch), rounded, and the
     // controls then follow the measured height of "0" in that font (see
     // scaleControls). Once per window: the controls' edges scale from where
     // they stand.
     void scaleToDensity(int pixelsPerInch);
-
     // When `measuredTextHeight` differs from the layout's text height, every
     // control's edges are multiplied by measuredTextHeight / textHeight and
     // rounded halves away from zero; an edit box instead takes the height of a
     // text line plus 8. The window's own position and size never change.
     void scaleControls(int measuredTextHeight);
 
-    // Chains the keyboard focus through `controls` in this order. Controls that
-    // cannot take the focus, or are hidden, are passed over.
-    void setTabOrder(std::initializer_list<QWidget*> controls);
+    Size scrollRange() const { return range; }
 
-signals:
+    // Chains the keyboard focus through `controls` in this order.
+    void setTabOrder(std::initializer_list<const Control*> controls);
+
+    // Runs when the user has closed the window.
+    std::function<void()> onClosed;
+
+    // From the window: the user closed it.
     void closed();
+    // From a control: it moved, changed size, or was shown or hidden.
+    void controlChanged();
 
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override;
-    void closeEvent(QCloseEvent* event) override;
-    void showEvent(QShowEvent* event) override;
-    void moveEvent(QMoveEvent* event) override;
+    // Adds a control of class C, made from `arguments` after the form; the
+    // form owns it.
+    template <typename C, typename... Arguments>
+    C* add(Arguments&&... arguments)
+    {
+        static_assert(std::is_base_of_v<Control, C>, "a form adds controls");
+        auto control = std::make_unique<C>(*this, std::forward<Arguments>(arguments)...);
+        C* const added = control.get();
+        controls.push_back(std::move(control));
+        controlChanged();
+        return added;
+    }
 
 private:
     // The font's pixel height on a screen of `pixelsPerInch`.
     int fontHeightAt(int pixelsPerInch) const;
-    void updateScrollRange();
-    void fitToFrame();
 
-    StoredLayout layout;
-    bool fittedToFrame = false; // the outer size is fitted once the frame is known
+    StoredLayout stored;
+    std::unique_ptr<WindowPeer> peer;
+    std::vector<std::unique_ptr<Control>> controls; // in creation order; they go before the window
+    Size range;
 };

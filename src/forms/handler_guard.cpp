@@ -2,8 +2,6 @@
 
 #include "fault_box.h"
 
-#include <QString>
-
 #include <exception>
 
 void runHandler(const std::function<void()>& handler)
@@ -13,8 +11,8 @@ void runHandler(const std::function<void()>& handler)
     try {
         handler();
     } catch (const std::exception& fault) {
-        showFaultBox(QString::fromUtf8(fault.what()));
+        showFaultBox(fault.what());
     } catch (...) {
-        showFaultBox(QStringLiteral("Unknown exception"));
+        showFaultBox("Unknown exception");
     }
 }

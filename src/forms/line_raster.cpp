@@ -16,13 +16,6 @@ BresenhamLine::StepRange stepsWithin(std::int64_t start, int sign, std::int64_t 
     return {start - high, start - low + 1};
 }
 
-// QRect::contains without the library call: most lines of a plot ask it twice.
-bool holds(const QRect& clip, QPoint point)
-{
-    return point.x() >= clip.left() && point.x() <= clip.right() && point.y() >= clip.top() &&
-           point.y() <= clip.bottom();
-}
-
 BresenhamLine::StepRange intersect(BresenhamLine::StepRange a, BresenhamLine::StepRange b)
 {
     return {std::max(a.first, b.first), std::min(a.end, b.end)};
@@ -30,13 +23,13 @@ BresenhamLine::StepRange intersect(BresenhamLine::StepRange a, BresenhamLine::St
 
 } // namespace
 
-BresenhamLine::BresenhamLine(QPoint from, QPoint to)
+BresenhamLine::BresenhamLine(Point from, Point to)
 {
-    const std::int64_t dx = std::int64_t{to.x()} - from.x();
-    const std::int64_t dy = std::int64_t{to.y()} - from.y();
+    const std::int64_t dx = std::int64_t{to.x} - from.x;
+    const std::int64_t dy = std::int64_t{to.y} - from.y;
     xIsMajor = std::abs(dx) >= std::abs(dy);
-    startMajor = xIsMajor ? from.x() : from.y();
-    startMinor = xIsMajor ? from.y() : from.x();
+    startMajor = xIsMajor ? from.x : from.y;
+    startMinor = xIsMajor ? from.y : from.x;
     majorLength = std::abs(xIsMajor ? dx : dy);
     minorLength = std::abs(xIsMajor ? dy : dx);
     majorSign = signOf(xIsMajor ? dx : dy);
@@ -68,18 +61,20 @@ std::int64_t BresenhamLine::firstStepWithMinorOffsetAbove(std::int64_t offset, S
     return low;
 }
 
-BresenhamLine::StepRange BresenhamLine::stepsInside(const QRect& clip) const
+BresenhamLine::StepRange BresenhamLine::stepsInside(const Rect& clip) const
 {
     if (clip.isEmpty() || majorLength == 0)
         return {};
     // Both coordinates move monotonically, so a line whose two ends lie
     // inside lies inside as a whole; most lines of a plot do.
-    if (holds(clip, pointAt(0, 0)) && holds(clip, pointAt(majorLength, minorLength)))
+    if (clip.contains(pointAt(0, 0)) && clip.contains(pointAt(majorLength, minorLength)))
         return {0, majorLength};
-    const auto [majorLow, majorHigh] = xIsMajor ? std::pair{clip.left(), clip.right()}
-                                                : std::pair{clip.top(), clip.bottom()};
-    const auto [minorLow, minorHigh] = xIsMajor ? std::pair{clip.top(), clip.bottom()}
-                                                : std::pair{clip.left(), clip.right()};
+    // The last column and row inside, as the steps count them.
+    const std::int64_t lastColumn = std::int64_t{clip.right()} - 1, lastRow = std::int64_t{clip.bottom()} - 1;
+    const auto [majorLow, majorHigh] = xIsMajor ? std::pair<std::int64_t, std::int64_t>{clip.left, lastColumn}
+                                                : std::pair<std::int64_t, std::int64_t>{clip.top, lastRow};
+    const auto [minorLow, minorHigh] = xIsMajor ? std::pair<std::int64_t, std::int64_t>{clip.top, lastRow}
+                                                : std::pair<std::int64_t, std::int64_t>{clip.left, lastColumn};
     StepRange range = intersect({0, majorLength}, stepsWithin(startMajor, majorSign, majorLow, majorHigh));
     if (range.first >= range.end)
         return {};

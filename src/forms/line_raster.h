@@ -1,7 +1,6 @@
 #pragma once
 
-#include <QPoint>
-#include <QRect>
+#include "geometry.h"
 
 #include <cstdint>
 
@@ -17,7 +16,7 @@
 // more than a near one.
 class BresenhamLine {
 public:
-    BresenhamLine(QPoint from, QPoint to);
+    BresenhamLine(Point from, Point to);
 
     std::int64_t count() const { return majorLength; }
 
@@ -27,12 +26,12 @@ public:
     };
     // The steps whose pixels lie inside `clip`. The inside steps of a straight
     // line are always one run, since both coordinates move monotonically.
-    StepRange stepsInside(const QRect& clip) const;
+    StepRange stepsInside(const Rect& clip) const;
 
     // The pixel of one step that stepsInside() returned.
-    QPoint pixelAt(std::int64_t step) const { return pointAt(step, minorOffset(step)); }
+    Point pixelAt(std::int64_t step) const { return pointAt(step, minorOffset(step)); }
 
-    // Calls paint(QPoint) for the pixel of every step in `steps`, in order.
+    // Calls paint(Point) for the pixel of every step in `steps`, in order.
     // Only for steps that stepsInside() returned, whose pixels fit in an int.
     // Walks with the Bresenham remainder instead of dividing at every step.
     template <typename Paint>
@@ -41,11 +40,11 @@ public:
 private:
     std::int64_t minorOffset(std::int64_t step) const;
     // The pixel `step` pixels along the major axis and `offset` along the minor one.
-    QPoint pointAt(std::int64_t step, std::int64_t offset) const
+    Point pointAt(std::int64_t step, std::int64_t offset) const
     {
         const auto along = static_cast<int>(startMajor + majorSign * step);
         const auto across = static_cast<int>(startMinor + minorSign * offset);
-        return xIsMajor ? QPoint(along, across) : QPoint(across, along);
+        return xIsMajor ? Point{along, across} : Point{across, along};
     }
     std::int64_t firstStepWithMinorOffsetAbove(std::int64_t offset, StepRange within) const;
 

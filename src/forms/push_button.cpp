@@ -1,13 +1,14 @@
 #include "push_button.h"
 
+#include "form.h"
 #include "handler_guard.h"
 
-PushButton::PushButton(QWidget* parent, const QRect& geometry, const QString& caption)
-    : QPushButton(caption, parent)
+PushButton::PushButton(Form& form, const Rect& geometry, const std::string& caption)
+    : Control(form, form.window().createPushButton(*this, caption), geometry), text(caption)
 {
-    setGeometry(geometry);
-    // Outside a dialog Qt presses a focused button on Space only; auto-default
-    // makes Enter press it too.
-    setAutoDefault(true);
-    connect(this, &QPushButton::clicked, this, [this] { runHandler(onClick); });
+}
+
+void PushButton::clicked()
+{
+    runHandler(onClick);
 }

@@ -1,14 +1,22 @@
 #pragma once
 
-#include <QPushButton>
+#include "control.h"
 
 #include <functional>
+#include <string>
 
-// A push button. A click, or Enter or Space while it has the focus, runs
-// onClick.
-class PushButton : public QPushButton {
+// A push button (see PushButtonPeer). A click, or Enter or Space while it has
+// the focus, runs onClick through the handler guard.
+class PushButton : public Control {
 public:
-    PushButton(QWidget* parent, const QRect& geometry, const QString& caption);
+    PushButton(Form& form, const Rect& geometry, const std::string& caption);
 
+    const std::string& caption() const { return text; }
     std::function<void()> onClick;
+
+    // From the toolkit: the button was pressed.
+    void clicked();
+
+private:
+    std::string text;
 };

@@ -9,3 +9,9 @@ int scaledByRatio(int value, int numerator, int denominator)
     const std::int64_t magnitude = (2 * std::llabs(product) + denominator) / (2 * std::int64_t{denominator});
     return static_cast<int>(product < 0 ? -magnitude : magnitude);
 }
+
+Rect scaledEdges(const Rect& rect, int numerator, int denominator)
+{
+    const auto scaled = [&](int edge) { return scaledByRatio(edge, numerator, denominator); };
+    return rectFromEdges(scaled(rect.left), scaled(rect.top), scaled(rect.right()), scaled(rect.bottom()));
+}

@@ -11,7 +11,9 @@ constexpr int exponentBias = Extended::exponentBias;
 constexpr int maxExponent = Extended::maxExponent;
 constexpr std::uint64_t integerBit = Extended::integerBit;
 constexpr std::uint64_t quietBit = 0x4000'0000'0000'0000;
-constexpr std::uint64_t halfBits = 0x8000'0000'0000'0000; // of the bits below the last place
+// The bits below the last place, read as a fraction of it.
+constexpr std::uint64_t halfBits = 0x8000'0000'0000'0000;
+constexpr std::uint64_t quarterBits = 0x4000'0000'0000'0000;
 constexpr std::uint64_t fractionMask = ~integerBit;
 
 constexpr Extended defaultNaN = Extended::fromBits(0xFFFF, integerBit | quietBit);
@@ -22,7 +24,6 @@ bool isNaN(Extended x)
 {
     return x.biasedExponent() == maxExponent && (x.significand() & integerBit) != 0 && (x.significand() & fractionMask) != 0;
 }
-bool isSignalling(Extended x) { return isNaN(x) && (x.significand() & quietBit) == 0; }
 bool isInfinite(Extended x) { return x.biasedExponent() == maxExponent && x.significand() == integerBit; }
 bool isZero(Extended x) { return x.biasedExponent() == 0 && x.significand() == 0; }
 // Unnormals, pseudo-infinities and pseudo-NaNs: the x87 rejects them as operands.
@@ -67,8 +68,8 @@ bool isNaNOrRejected(Extended x) { return isNaN(x) || isRejected(x); }
     if (isRejected(a) || isRejected(b))
         return defaultNaN;
     if (isNaN(a) && isNaN(b)) {
-        if (isSignalling(a) != isSignalling(b))
-            return quiet(isSignalling(a) ? b : a);
+        // The larger significand, which puts a quiet NaN before a signalling
+        // one: only the quiet one has bit 62 set.
         if (a.significand() != b.significand())
             return quiet(a.significand() > b.significand() ? a : b);
         return quiet(a.isNegative() ? b : a); // the same payload: the positive one
@@ -76,12 +77,10 @@ bool isNaNOrRejected(Extended x) { return isNaN(x) || isRejected(x); }
     return quiet(isNaN(a) ? a : b);
 }
 
-// Shifts right by `distance`, folding every bit shifted out into bit 0 so that
-// a nonzero remainder is never lost to rounding.
+// Shifts right by `distance` (at least 1), folding every bit shifted out into
+// bit 0 so that a nonzero remainder is never lost to rounding.
 [[gnu::always_inline]] inline Wide shiftRightJam(Wide bits, int distance)
 {
-    if (distance == 0)
-        return bits;
     if (distance >= 128)
         return bits != 0;
     return (bits >> distance) | ((bits << (128 - distance)) != 0);
@@ -136,19 +135,22 @@ bool isNaNOrRejected(Extended x) { return isNaN(x) || isRejected(x); }
     return (significand >> (distance - 63)) | ((significand << (127 - distance)) != 0);
 }
 
-// What remains after a division, reduced to what rounding needs: none, below
-// a half, a half, above a half, as the top bits of the dropped word.
+// What remains after a division, reduced to what rounding needs, as the
+// dropped bits: none, a quarter for below a half, a half, or three quarters
+// for above a half.
 std::uint64_t remainderBits(std::uint64_t remainder, std::uint64_t divisor)
 {
     if (remainder == 0)
         return 0;
     const Wide twice = Wide{remainder} << 1;
     if (twice < divisor)
-        return quietBit;
-    return twice == divisor ? halfBits : halfBits | quietBit;
+        return quarterBits;
+    return twice == divisor ? halfBits : halfBits | quarterBits;
 }
 
-// |a| + |b| or |a| - |b| with the sign `negative` given to the larger magnitude.
+// a + b with `negativeA` and `negativeB` taken as the signs of a and b: the
+// magnitudes added when the signs agree, else the smaller taken from the
+// larger, whose sign the result keeps.
 Extended addOrSubtract(Extended a, bool negativeA, Extended b, bool negativeB)
 {
     const bool subtract = negativeA != negativeB;

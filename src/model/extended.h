@@ -36,7 +36,9 @@ public:
         return x;
     }
 
-    // From its three fields; `biasedExponent` is 0..maxExponent.
+    // From its three fields, stored as they are: nothing is rounded or
+    // normalized, so any encoding can be built. `biasedExponent` must lie in
+    // 0..maxExponent; a larger one would run into the sign bit.
     static constexpr Extended fromFields(bool negative, int biasedExponent, std::uint64_t significand)
     {
         return fromBits(static_cast<std::uint16_t>((negative ? signBit : 0) | biasedExponent), significand);

@@ -3,6 +3,7 @@
 #include "conversions.h"
 #include "input_window.h"
 #include "state.h"
+#include "validation_messages.h"
 
 #include <algorithm>
 #include <string>
@@ -37,13 +38,11 @@ constexpr Extended hundredth = Extended::fromBits(0x3FF8, 0xA3D7'0A3D'70A3'D70A)
 constexpr Extended twoTenThousandths = Extended::fromBits(0x3FF2, 0xD1B7'1758'E219'652C); // 0.0002
 
 const ConstantCheck constantChecks[] = {
-    {&ModelState::A, one, oneAndAHalf, elevenTenths, " non va bene,scegli A fra 1 e 1.5, esclusi "},
-    {&ModelState::B, zero, one, thousandth, " non va bene,scegli B fra 0 e 1, esclusi "},
-    {&ModelState::C, nineTenths, one, ninetyNineHundredths, " non va bene,scegli C fra 0.9 e 1, esclusi "},
-    {&ModelState::F, zero, hundredth, twoTenThousandths, " non va bene,scegli F fra 0 e 0.01, esclusi "},
+    {&ModelState::A, one, oneAndAHalf, elevenTenths, validation_messages::constantA},
+    {&ModelState::B, zero, one, thousandth, validation_messages::constantB},
+    {&ModelState::C, nineTenths, one, ninetyNineHundredths, validation_messages::constantC},
+    {&ModelState::F, zero, hundredth, twoTenThousandths, validation_messages::constantF},
 };
-
-const char* const countMessage = " non va bene,scegli meno di 20000 iterazioni ";
 
 void storeReal(Real6& field, const std::string& text)
 {
@@ -98,7 +97,7 @@ void leggidati()
         }
     }
     if (!(stato.iterazioni < countLimit)) {
-        reject(window, countMessage, [] { stato.iterazioni = largestCount; });
+        reject(window, validation_messages::iterationCount, [] { stato.iterazioni = largestCount; });
         return;
     }
     window.setErrorVisible(false);

@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <exception>
 #include <filesystem>
 #include <iterator>
 #include <memory>
@@ -36,10 +37,6 @@ int scaled(int units, int measured)
     const int product = units * measured;
     return product >= 0 ? (2 * product + 16) / 32 : -((-2 * product + 16) / 32);
 }
-
-struct Point {
-    int x, y;
-};
 
 // The program under test, as a command line: the one place that names it.
 // That is the one built beside this test, or the words of LEPRAVO_PROGRAM
@@ -125,7 +122,16 @@ protected:
     static inline std::string calibrationFailure;
 
     // Finds the layout scale once, from where a keyboard-drawn plot puts its axes.
+    // What goes wrong here fails every test: GoogleTest would only skip them.
     static void SetUpTestSuite()
+    {
+        try {
+            calibrate();
+        } catch (const std::exception& error) {
+            calibrationFailure = error.what();
+        }
+    }
+    static void calibrate()
     {
         std::filesystem::create_directories(LEPRAVO_ARTIFACTS);
         session = std::make_unique<XSession>();
@@ -233,7 +239,7 @@ protected:
         inputs.texts = presetTexts;
         const InputWindowAttachment attachment(inputs);
         arrotonda();
-        return plotPicture(QSize(plotWidth(), plotHeight()), iterationsInBounds() - 1);
+        return plotPicture({plotWidth(), plotHeight()}, iterationsInBounds() - 1);
     }
 
     std::optional<RunningProgram> program; // this test's own

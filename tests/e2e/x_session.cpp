@@ -179,10 +179,12 @@ bool XSession::waitForWindows(const std::string& title, std::size_t count, std::
 
 Screenshot XSession::screenshot(const std::string& window) const
 {
-    // Let the program handle the last input and repaint. The ping covers a
-    // slow program; the pause, events the program posts to itself.
-    pingWindow(displayName, static_cast<std::uint32_t>(std::stoul(window)), 30s);
-    std::this_thread::sleep_for(300ms);
+    // Let the program handle the last input and repaint, however slow it is:
+    // the first reply comes after the input, the second after the events the
+    // program posted to itself while it handled the input.
+    for (int round = 0; round < 2; ++round)
+        if (!pingWindow(displayName, static_cast<std::uint32_t>(std::stoul(window)), 30s))
+            throw std::runtime_error("the window did not answer a ping within 30 s");
     FILE* pipe = popen(("DISPLAY=" + displayName + " import -window " + window + " -depth 8 ppm:-").c_str(), "r");
     if (!pipe)
         throw std::runtime_error("import failed");

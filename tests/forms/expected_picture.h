@@ -3,45 +3,44 @@
 #include "state.h"
 #include "textbook_line.h"
 
-#include <QImage>
-#include <QSize>
-
+#include <cstdint>
 #include <set>
 #include <utility>
 
 using PixelSet = std::set<std::pair<int, int>>;
 
-// The black pixels of a picture, and how many are neither black nor white.
+// The black pixels of a picture of 0xFFRRGGBB words, row by row, and how
+// many are neither black nor white.
 struct Ink {
     PixelSet black;
     int otherColours = 0;
 };
 
-inline Ink inkOf(const QImage& picture)
+inline Ink inkOf(const std::uint32_t* pixels, Size size)
 {
     Ink ink;
-    for (int y = 0; y < picture.height(); ++y) {
-        for (int x = 0; x < picture.width(); ++x) {
-            const QRgb pixel = picture.pixel(x, y) & 0xffffff;
+    for (int y = 0; y < size.height; ++y) {
+        for (int x = 0; x < size.width; ++x) {
+            const std::uint32_t pixel = pixels[y * size.width + x] & 0xFFFFFF;
             if (pixel == 0)
                 ink.black.insert({x, y});
-            else if (pixel != 0xffffff)
+            else if (pixel != 0xFFFFFF)
                 ++ink.otherColours;
         }
     }
     return ink;
 }
 
-inline void addLine(PixelSet& pixels, QPoint from, QPoint to, QSize size)
+inline void addLine(PixelSet& pixels, Point from, Point to, Size size)
 {
-    for (const QPoint& pixel : textbookLine(from, to, QRect(QPoint(0, 0), size)))
-        pixels.insert({pixel.x(), pixel.y()});
+    for (const Point& pixel : textbookLine(from, to, {0, 0, size.width, size.height}))
+        pixels.insert({pixel.x, pixel.y});
 }
 
 // The two axes of a W x H plot area.
-inline PixelSet axesPicture(QSize size)
+inline PixelSet axesPicture(Size size)
 {
-    const int w = size.width(), h = size.height();
+    const int w = size.width, h = size.height;
     PixelSet pixels;
     addLine(pixels, {10, 10}, {10, h - 10}, size);
     addLine(pixels, {2, h - 20}, {w - 10, h - 20}, size);
@@ -50,22 +49,22 @@ inline PixelSet axesPicture(QSize size)
 
 // Plot point `point` of the model's last run, (px, py), on the screen of a
 // plot area H high: (px + 10, H - py - 20).
-inline QPoint screenPointOf(int point, int h)
+inline Point screenPointOf(int point, int h)
 {
     return {stato.puntix[point] + 10, h - stato.puntiy[point] - 20};
 }
 
 // The first `segments` segments between the model's plot points.
-inline PixelSet trajectoryPicture(QSize size, int segments)
+inline PixelSet trajectoryPicture(Size size, int segments)
 {
     PixelSet pixels;
     for (int point = 1; point <= segments; ++point)
-        addLine(pixels, screenPointOf(point, size.height()), screenPointOf(point + 1, size.height()), size);
+        addLine(pixels, screenPointOf(point, size.height), screenPointOf(point + 1, size.height), size);
     return pixels;
 }
 
 // What the plot area must show after a run that drew `segments` segments.
-inline PixelSet plotPicture(QSize size, int segments)
+inline PixelSet plotPicture(Size size, int segments)
 {
     PixelSet pixels = axesPicture(size);
     pixels.merge(trajectoryPicture(size, segments));

@@ -18,7 +18,7 @@ struct RealCase {
 TEST(Valreale, ConvertsByTheFixedRules)
 {
     const RealCase cases[] = {
-        {"1.1", Extended::fromBits(0x3FFF, 0x8CCC'CCCC'CCCC'CCCD), 0},
+        {"1.1", Extended::fromFields(false, Extended::exponentBias, 0x8CCC'CCCC'CCCC'CCCD), 0},
         {"0.0002", Extended::fromBits(0x3FF2, 0xD1B7'1758'E219'652C), 0},
         {"  +80", scaled(80, 0), 0},                // leading spaces and a plus
         {"-70", -scaled(70, 0), 0},
@@ -78,6 +78,7 @@ TEST(Valintero, ConvertsByThe32BitRules)
         {"500", 500, 0},
         {"  +20000", 20000, 0},
         {"-5", -5, 0},
+        {"-0", 0, 0},                       // zero is on neither side of itself
         {"$1F4", 500, 0},
         {"$1f4", 500, 0},
         {"$FFFFFFFF", -1, 0},               // the 32-bit pattern
@@ -94,7 +95,9 @@ TEST(Valintero, ConvertsByThe32BitRules)
         {"-$1", 0, 2},
         {"$1G", 1, 3},
         {"99999999999", 999999999, 10},     // fails before the tenth digit
+        {"2147483650", 214748365, 10},      // one above the last value a tenth digit may follow
         {"$FFFFFFFFF", -1, 10},             // fails before the ninth hex digit
+        {"$10000000F", 268435456, 10},      // the smallest value a ninth hex digit may not follow
         {"2147483648", min, 11},            // wrong side of zero: wrapped
         {"2147483649", min + 1, 11},
         {"-2147483649", max, 12},

@@ -11,20 +11,27 @@
 // Extended values written and shown by their bits, so that a table states
 // exactly the value it means and a failure shows exactly what came out.
 
-inline constexpr std::uint64_t integerBit = 0x8000'0000'0000'0000;
+inline constexpr std::uint64_t integerBit = Extended::integerBit;
 
 // m * 2^e, exactly, built from the bits alone; m != 0 and the result normal.
 inline Extended scaled(std::uint64_t m, int e)
 {
     const int shift = std::countl_zero(m);
-    return Extended::fromBits(static_cast<std::uint16_t>(16383 + 63 - shift + e), m << shift);
+    return Extended::fromFields(false, Extended::exponentBias + 63 - shift + e, m << shift);
 }
 
 inline Extended pow2(int e) { return scaled(1, e); }
 
-inline const Extended infinity = Extended::fromBits(0x7FFF, integerBit);
-inline const Extended largestFinite = Extended::fromBits(0x7FFE, ~std::uint64_t{0});
-inline const Extended defaultNaN = Extended::fromBits(0xFFFF, 0xC000'0000'0000'0000);
+// At the top exponent: infinity with the integer bit alone, else a NaN, or a
+// pseudo-NaN without the integer bit.
+inline Extended withMaxExponent(std::uint64_t significand)
+{
+    return Extended::fromFields(false, Extended::maxExponent, significand);
+}
+
+inline const Extended infinity = Extended::infinity(false);
+inline const Extended largestFinite = Extended::fromFields(false, Extended::maxExponent - 1, ~std::uint64_t{0});
+inline const Extended defaultNaN = -withMaxExponent(0xC000'0000'0000'0000);
 
 inline bool sameBits(Extended a, Extended b)
 {

@@ -41,14 +41,19 @@ TEST(Extended, MultipliesWithOneRoundingToNearestEven)
         {"smallest subnormal times one half: a tie to zero", smallestSubnormal, pow2(-1), Extended{}},
         {"smallest subnormal times three halves: a tie to even", smallestSubnormal, scaled(3, -1), Extended::fromBits(0x0000, 2)},
         {"largest subnormal times 1 + 2^-63 carries to normal", largestSubnormal, scaled(0x8000'0000'0000'0001, -63), smallestNormal},
+        // 2^-16384 (1 + 2^-62 + 2^-126): a half and a sticky bit below the last place
+        {"just below the smallest normal, above halfway by the sticky bit", Extended::fromBits(0x0001, 0x8000'0000'0000'0001),
+         Extended::fromBits(0x3FFD, 0x8000'0000'0000'0001), Extended::fromBits(0x0000, 0x2000'0000'0000'0001)},
         {"largest subnormal times two", largestSubnormal, pow2(1), Extended::fromBits(0x0001, 0xFFFF'FFFF'FFFF'FFFE)},
         {"largest finite times one", largestFinite, one, largestFinite},
         {"largest finite times two overflows", largestFinite, pow2(1), infinity},
         {"infinity times zero is invalid", infinity, Extended{}, defaultNaN},
-        {"a signalling NaN comes back quiet", Extended::fromBits(0x7FFF, integerBit | 1), one, Extended::fromBits(0x7FFF, 0xC000'0000'0000'0001)},
-        {"of two NaNs the larger significand", Extended::fromBits(0xFFFF, 0xC000'0000'0000'0001), Extended::fromBits(0x7FFF, 0xC000'0000'0000'0002), Extended::fromBits(0x7FFF, 0xC000'0000'0000'0002)},
+        {"a signalling NaN comes back quiet", withMaxExponent(integerBit | 1), one, withMaxExponent(0xC000'0000'0000'0001)},
+        {"of two NaNs the larger significand", -withMaxExponent(0xC000'0000'0000'0001), withMaxExponent(0xC000'0000'0000'0002), withMaxExponent(0xC000'0000'0000'0002)},
         {"of two NaNs alike but for the sign the positive one", -defaultNaN, defaultNaN, -defaultNaN},
-        {"an unnormal operand is invalid", Extended::fromBits(0x3FFF, 0x4000'0000'0000'0000), one, defaultNaN},
+        {"of a signalling and a quiet NaN the quiet one, whatever the payloads", withMaxExponent(0xBFFF'FFFF'FFFF'FFFF), withMaxExponent(0xC000'0000'0000'0001), withMaxExponent(0xC000'0000'0000'0001)},
+        {"an unnormal operand is invalid", Extended::fromFields(false, Extended::exponentBias, 0x4000'0000'0000'0000), one, defaultNaN},
+        {"an unnormal operand is invalid even beside a NaN", withMaxExponent(0xC000'0000'0000'0001), Extended::fromFields(false, Extended::exponentBias, 0x4000'0000'0000'0000), defaultNaN},
     });
 }
 
@@ -77,7 +82,7 @@ TEST(Extended, AddsAndSubtractsWithOneRoundingToNearestEven)
         {"halfway, rounds up to even", scaled(0x8000'0000'0000'0001, 0), pow2(-1), scaled(0x8000'0000'0000'0002, 0)},
         {"carry into the exponent", scaled(0xFFFF'FFFF'FFFF'FFFF, 0), one, pow2(64)},
         {"two subnormals make a normal", largestSubnormal, smallestSubnormal, smallestNormal},
-        {"largest finite plus its last half overflows", largestFinite, pow2(16383 - 64), infinity},
+        {"largest finite plus its last half overflows", largestFinite, pow2(Extended::exponentBias - 64), infinity},
         {"infinity minus infinity is invalid", infinity, -infinity, defaultNaN},
     });
     expectRows([](Extended a, Extended b) { return a - b; }, {

@@ -21,6 +21,7 @@ struct ValidationCase {
     const char* A;       // bytes left in the state
     const char* B;
     std::int32_t iterazioni;
+    const char* conigli; // bytes of the first rabbits, stored whatever the checks say
 };
 
 const std::array<std::string, 7> labels = {"A", "B", "C", "F", "conigli", "volpi", "iterazioni"};
@@ -39,23 +40,24 @@ TEST_F(Leggidati, ChecksInOrderAndReportsTheFirstFailure)
     const char* const a = "81 CD CC CC CC 0C"; // 1.1
     const char* const b = "77 8D 97 6E 12 03"; // 0.001
     const char* const zero = "00 00 00 00 00 00";
+    const char* const eighty = "87 00 00 00 00 20";
     const ValidationCase cases[] = {
-        {"start-up labels", labels, messageA, a, zero, 0},
-        {"presets", presetTexts, nullptr, a, b, 500},
-        {"A is 1", presetsWith(1, "1"), messageA, a, b, 500},
-        {"A is 1.5", presetsWith(1, "1.5"), messageA, a, b, 500},
-        {"A is 1.4999", presetsWith(1, "1.4999"), nullptr, "81 A3 23 B9 FC 3F", b, 500},
-        {"A with a trailing space is 11", presetsWith(1, "1.1 "), messageA, a, b, 500},
-        {"B is 0", presetsWith(2, "0"), messageB, a, b, 500},
-        {"B is 1", presetsWith(2, "1"), messageB, a, b, 500},
-        {"C is 0.9, stored just below", presetsWith(3, "0.9"), messageC, a, b, 500},
-        {"F is 0.01, stored just above", presetsWith(4, "0.01"), messageF, a, b, 500},
-        {"count 20000", presetsWith(7, "20000"), messageCount, a, b, 19999},
-        {"count 19999", presetsWith(7, "19999"), nullptr, a, b, 19999},
-        {"count 0", presetsWith(7, "0"), nullptr, a, b, 0},
-        {"count -5", presetsWith(7, "-5"), nullptr, a, b, -5},
-        {"A and B out: only A reported, B kept", {"2", "3", "0.99", "0.0002", "80", "70", "500"}, messageA, a, "82 00 00 00 00 40", 500},
-        {"bad A skips the count check", {"0", "0.001", "0.99", "0.0002", "80", "70", "50000"}, messageA, a, b, 50000},
+        {"start-up labels", labels, messageA, a, zero, 0, zero},
+        {"presets", presetTexts, nullptr, a, b, 500, eighty},
+        {"A is 1", presetsWith(1, "1"), messageA, a, b, 500, eighty},
+        {"A is 1.5", presetsWith(1, "1.5"), messageA, a, b, 500, eighty},
+        {"A is 1.4999", presetsWith(1, "1.4999"), nullptr, "81 A3 23 B9 FC 3F", b, 500, eighty},
+        {"A with a trailing space is 11", presetsWith(1, "1.1 "), messageA, a, b, 500, eighty},
+        {"B is 0", presetsWith(2, "0"), messageB, a, b, 500, eighty},
+        {"B is 1", presetsWith(2, "1"), messageB, a, b, 500, eighty},
+        {"C is 0.9, stored just below", presetsWith(3, "0.9"), messageC, a, b, 500, eighty},
+        {"F is 0.01, stored just above", presetsWith(4, "0.01"), messageF, a, b, 500, eighty},
+        {"count 20000", presetsWith(7, "20000"), messageCount, a, b, 19999, eighty},
+        {"count 19999", presetsWith(7, "19999"), nullptr, a, b, 19999, eighty},
+        {"count 0", presetsWith(7, "0"), nullptr, a, b, 0, eighty},
+        {"count -5", presetsWith(7, "-5"), nullptr, a, b, -5, eighty},
+        {"A and B out: only A reported, B kept", {"2", "3", "0.99", "0.0002", "80", "70", "500"}, messageA, a, "82 00 00 00 00 40", 500, eighty},
+        {"bad A skips the count check", {"0", "0.001", "0.99", "0.0002", "80", "70", "50000"}, messageA, a, b, 50000, eighty},
     };
     for (const ValidationCase& c : cases) {
         SCOPED_TRACE(c.name);
@@ -70,7 +72,7 @@ TEST_F(Leggidati, ChecksInOrderAndReportsTheFirstFailure)
         EXPECT_EQ(hexBytes(stato.A), c.A);
         EXPECT_EQ(hexBytes(stato.B), c.B);
         EXPECT_EQ(stato.iterazioni, c.iterazioni);
-        EXPECT_EQ(stato.conigli[1], stored(valreale(c.texts[4]).value));
+        EXPECT_EQ(hexBytes(stato.conigli[1]), c.conigli);
     }
 }
 

@@ -8,7 +8,7 @@
 namespace {
 
 const Extended one = pow2(0);
-const Extended elevenTenths = Extended::fromBits(0x3FFF, 0x8CCC'CCCC'CCCC'CCCD); // nearest to 1.1
+const Extended elevenTenths = Extended::fromFields(false, Extended::exponentBias, 0x8CCC'CCCC'CCCC'CCCD); // nearest to 1.1
 
 struct StoreCase {
     const char* boundary;
@@ -92,7 +92,7 @@ TEST(Real6, LoadIsExactAndIgnoresTheFractionOfAZeroExponent)
     } cases[] = {
         {"zero exponent, fraction set", {{0x00, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF}}, Extended{}},
         {"one", {{0x81, 0x00, 0x00, 0x00, 0x00, 0x00}}, one},
-        {"preset 1.1 as stored", {{0x81, 0xCD, 0xCC, 0xCC, 0xCC, 0x0C}}, Extended::fromBits(0x3FFF, 0x8CCC'CCCC'CD00'0000)},
+        {"preset 1.1 as stored", {{0x81, 0xCD, 0xCC, 0xCC, 0xCC, 0x0C}}, Extended::fromFields(false, Extended::exponentBias, 0x8CCC'CCCC'CD00'0000)},
         {"largest", {{0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0x7F}}, scaled(0xFF'FFFF'FFFF, 87)},
         {"smallest, negative", {{0x01, 0x00, 0x00, 0x00, 0x00, 0x80}}, -pow2(-128)},
     };

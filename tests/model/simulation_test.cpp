@@ -63,6 +63,15 @@ TEST_F(Simulation, FoxesAboveABOverBMakeRabbitsNegative)
     EXPECT_NE(stato.puntiy[500], 0); // the run goes on
 }
 
+// The rabbits the foxes take are (B * x) * y, each product rounded: here
+// B * (x * y) would store one unit less in the last place.
+TEST_F(Simulation, TakesTheRabbitsInTheModelsOrder)
+{
+    window.texts = {"1.1", "0.001", "0.99", "0.0002", "44.583", "1100", "1"};
+    arrotonda();
+    EXPECT_EQ(hexBytes(stato.conigli[2]), "5E 00 00 F8 DE 3E"); // 1.1 x and 0.001 x y nearly cancel: 4.3e-11
+}
+
 TEST_F(Simulation, OverflowInMidRunKeepsTheEarlierEntries)
 {
     window.texts = {"1.4999", "0.001", "0.99", "0.0002", "1e38", "0", "5"};

@@ -76,7 +76,8 @@ private slots:
 private:
     WindowState state() const
     {
-        return {fixture.form->Image1->isVisible(), fixture.form->Edit8->isVisible(), fixture.form->Edit8->text()};
+        return {fixture.control("Image1")->isVisible(), fixture.control("Edit8")->isVisible(),
+                fixture.lineEdit(fixture.form->Edit8)->text()};
     }
     static bool legal(const WindowState& s)
     {
@@ -93,10 +94,9 @@ private:
 
 void MonkeyTest::pasteInto(int box, const QString& text)
 {
-    EditBox* const inputs[] = {fixture.form->Edit1, fixture.form->Edit2, fixture.form->Edit3, fixture.form->Edit4,
-                               fixture.form->Edit5, fixture.form->Edit6, fixture.form->Edit7};
-    fixture.form->ensureWidgetVisible(inputs[box]); // as a user scrolls to it
-    fixture.click(inputs[box]);
+    EditBox* const input = fixture.inputs()[static_cast<std::size_t>(box)];
+    fixture.window().ensureWidgetVisible(widgetOf(*input)); // as a user scrolls to it
+    fixture.click(input);
     QGuiApplication::clipboard()->setText(text);
     fixture.key(Qt::Key_A, Qt::ControlModifier);
     fixture.key(Qt::Key_V, Qt::ControlModifier);
@@ -111,13 +111,14 @@ void MonkeyTest::mouseOnThePlot(std::mt19937& random)
                                             Qt::AltModifier, Qt::ShiftModifier | Qt::ControlModifier};
     const Qt::MouseButton button = buttons[random() % 3];
     const Qt::KeyboardModifiers shift = shifts[random() % 5];
-    const QRect area = fixture.form->Image1->geometry().adjusted(-40, -40, 40, 40);
+    QWidget* const image = fixture.control("Image1");
+    const QRect area = image->geometry().adjusted(-40, -40, 40, 40);
     auto somewhere = [&] {
         std::uniform_int_distribution<int> x(area.left(), area.right()), y(area.top(), area.bottom());
-        return fixture.form->Image1->parentWidget()->mapTo(fixture.form.get(), QPoint(x(random), y(random)));
+        return image->parentWidget()->mapTo(&fixture.window(), QPoint(x(random), y(random)));
     };
-    QTest::mousePress(fixture.window(), button, shift, somewhere());
-    QTest::mouseRelease(fixture.window(), button, shift, somewhere());
+    QTest::mousePress(fixture.windowHandle(), button, shift, somewhere());
+    QTest::mouseRelease(fixture.windowHandle(), button, shift, somewhere());
 }
 
 void MonkeyTest::randomUseKeepsTheWindowLegal()
@@ -133,7 +134,7 @@ void MonkeyTest::randomUseKeepsTheWindowLegal()
     const QStringList corpus = nastyTexts();
     FaultBoxWatcher watcher;
     PopupCloser popups;
-    ClickablePanel* const panels[] = {fixture.form->Panel1, fixture.form->Panel2, fixture.form->Panel3};
+    const ClickablePanel* const panels[] = {fixture.form->Panel1, fixture.form->Panel2, fixture.form->Panel3};
 
     int presses = 0;
     for (int event = 0; event < events; ++event) {
@@ -149,12 +150,12 @@ void MonkeyTest::randomUseKeepsTheWindowLegal()
             fixture.click(panels[random() % 3]);
             break;
         case 3:
-            fixture.form->ensureWidgetVisible(fixture.form->Button1);
+            fixture.window().ensureWidgetVisible(fixture.control("Button1"));
             fixture.grafico();
             grafico = true;
             break;
         case 4:
-            fixture.form->Button1->setFocus();
+            fixture.control("Button1")->setFocus();
             fixture.key(random() % 2 ? Qt::Key_Return : Qt::Key_Space);
             grafico = true;
             break;
@@ -165,7 +166,7 @@ void MonkeyTest::randomUseKeepsTheWindowLegal()
             fixture.key(Qt::Key_Tab, random() % 2 ? Qt::ShiftModifier : Qt::NoModifier);
             break;
         case 7:
-            grafico = QApplication::focusWidget() == fixture.form->Button1;
+            grafico = QApplication::focusWidget() == fixture.control("Button1");
             fixture.key(Qt::Key_Return);
             break;
         }

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "random_operands.h"
+#include "operation_case.h"
 
 #include <compare>
 #include <cstdint>
@@ -22,17 +22,24 @@ Outcome outcomeOf(std::optional<std::int32_t> rounded); // empty: the range faul
 // The extended type's outcome for one case.
 Outcome extendedOutcome(Operation operation, const OperationCase& c);
 
-using ReferenceOutcome = Outcome (*)(Operation operation, const OperationCase& c);
+// A reference the extended type is proved against: its outcome for one
+// case, and whether it tells NaNs apart. Against one that does not (MPFR has
+// a single NaN, with neither sign nor payload), a NaN result is checked only
+// for being a NaN.
+struct Reference {
+    Outcome (*outcome)(Operation operation, const OperationCase& c);
+    bool tellsNaNsApart;
+};
 
-// Runs `count` random cases of `operation` through both and describes the
-// first few that differ; empty when all agree.
-std::string differences(Operation operation, long count, bool numbersOnly, ReferenceOutcome reference);
+// The boundary cases of `operation` (see boundary_operands.h) through the
+// extended type and `reference`: the first few that differ, described, and
+// how many did; empty when all agree.
+std::string boundaryDifferences(Operation operation, Reference reference);
+
+// The same for `count` random cases (see random_operands.h) drawn from `seed`.
+std::string randomDifferences(Operation operation, long count, std::uint64_t seed, Reference reference);
 
 const char* nameOf(Operation operation);
-
-inline constexpr Operation everyOperation[] = {Operation::multiply, Operation::divide,       Operation::add,
-                                               Operation::subtract, Operation::compare,      Operation::roundToInt32,
-                                               Operation::fromInt64};
 
 inline void PrintTo(Operation operation, std::ostream* os)
 {

@@ -6,6 +6,7 @@
 #include "decimal_text.h"
 #include "faults.h"
 #include "state.h"
+#include "validation_messages.h"
 
 #include <algorithm>
 #include <array>
@@ -84,10 +85,10 @@ struct Check {
 };
 
 const Check checks[] = {
-    {&ModelState::A, 1.0L, 1.5L, 1.1L, " non va bene,scegli A fra 1 e 1.5, esclusi "},
-    {&ModelState::B, 0.0L, 1.0L, 0.001L, " non va bene,scegli B fra 0 e 1, esclusi "},
-    {&ModelState::C, 0.9L, 1.0L, 0.99L, " non va bene,scegli C fra 0.9 e 1, esclusi "},
-    {&ModelState::F, 0.0L, 0.01L, 0.0002L, " non va bene,scegli F fra 0 e 0.01, esclusi "},
+    {&ModelState::A, 1.0L, 1.5L, 1.1L, validation_messages::constantA},
+    {&ModelState::B, 0.0L, 1.0L, 0.001L, validation_messages::constantB},
+    {&ModelState::C, 0.9L, 1.0L, 0.99L, validation_messages::constantC},
+    {&ModelState::F, 0.0L, 0.01L, 0.0002L, validation_messages::constantF},
 };
 
 void leggidati(InputWindow& window)
@@ -111,7 +112,7 @@ void leggidati(InputWindow& window)
     }
     if (!(stato.iterazioni < 20000)) {
         stato.iterazioni = 19999;
-        return reject(" non va bene,scegli meno di 20000 iterazioni ");
+        return reject(validation_messages::iterationCount);
     }
     window.setErrorVisible(false);
     window.setPlotVisible(true);

@@ -5,9 +5,10 @@
 
 namespace {
 
-constexpr int bias = 0x3FFF;
-constexpr int largestExponent = 0x7FFE;
-constexpr std::uint64_t integerBit = 0x8000'0000'0000'0000;
+constexpr int bias = Extended::exponentBias;
+constexpr int largestExponent = Extended::maxExponent - 1; // of finite numbers
+constexpr std::uint64_t integerBit = Extended::integerBit;
+constexpr std::uint64_t quietBit = integerBit >> 1; // of a NaN
 
 Extended negated(Extended x, bool negative) { return negative ? -x : x; }
 
@@ -15,13 +16,15 @@ Extended negated(Extended x, bool negative) { return negative ? -x : x; }
 
 // 64 random bits with the integer bit set; half of them short, which makes
 // exact results and exact halfway cases common, and some with only one more
-// bit set, which lands a lone low bit just past a halfway point.
+// bit set, which lands a lone low bit just past a halfway point. That bit is
+// bit 0, one unit in the last place, half the time: the case that needs the
+// sticky bit of a subnormal result.
 std::uint64_t RandomOperands::significand()
 {
     const std::uint64_t shape = below(8);
     if (shape == 0) {
-        const std::uint64_t lowBit = std::uint64_t{1} << below(63);
-        return integerBit | lowBit;
+        const std::uint64_t position = below(2) == 0 ? 0 : below(63);
+        return integerBit | std::uint64_t{1} << position;
     }
     std::uint64_t bits = draw() | integerBit;
     if (shape < 4) {
@@ -45,23 +48,22 @@ Extended RandomOperands::withExponent(int exponent)
 
 Extended RandomOperands::special()
 {
-    const std::uint64_t payload = draw() & 0x3FFF'FFFF'FFFF'FFFF;
+    const std::uint64_t payload = draw() & (quietBit - 1); // below the quiet bit
     const std::array<Extended, 12> specials = {
         Extended{},
-        Extended::fromBits(0x0000, 1),                      // smallest subnormal
-        Extended::fromBits(0x0000, ~integerBit),            // largest subnormal
-        Extended::fromBits(0x0001, integerBit),             // smallest normal
-        Extended::fromBits(0x7FFE, ~std::uint64_t{0}),      // largest finite
-        Extended::fromBits(0x7FFF, integerBit),             // infinity
-        Extended::fromBits(bias, integerBit),               // one
-        Extended::fromBits(0x0000, integerBit | payload),   // pseudo-denormal
-        Extended::fromBits(0x7FFF, integerBit | 0x4000'0000'0000'0000 | payload), // quiet NaN
-        Extended::fromBits(0x7FFF, integerBit | (payload | 1)),                   // signalling NaN
-        Extended::fromBits(static_cast<std::uint16_t>(below(0x7FFF)), payload),   // unnormal
-        Extended::fromBits(0x7FFF, payload | 1),            // pseudo-NaN
+        Extended::fromBits(0x0000, 1),                       // smallest subnormal
+        Extended::fromBits(0x0000, ~integerBit),             // largest subnormal
+        Extended::fromBits(0x0001, integerBit),              // smallest normal
+        Extended::fromFields(false, largestExponent, ~std::uint64_t{0}), // largest finite
+        Extended::infinity(false),
+        Extended::fromFields(false, bias, integerBit),       // one
+        Extended::fromBits(0x0000, integerBit | payload),    // pseudo-denormal
+        Extended::fromFields(false, Extended::maxExponent, integerBit | quietBit | payload), // quiet NaN
+        Extended::fromFields(false, Extended::maxExponent, integerBit | (payload | 1)),      // signalling NaN
+        Extended::fromFields(false, static_cast<int>(below(Extended::maxExponent)), payload), // unnormal
+        Extended::fromFields(false, Extended::maxExponent, payload | 1),                   // pseudo-NaN
     };
-    const std::size_t count = numbersOnly ? 8 : specials.size();
-    const std::size_t pick = below(count);
+    const std::size_t pick = below(specials.size());
     const bool negative = below(2) == 0;
     return negated(specials[pick], negative);
 }
@@ -117,7 +119,7 @@ OperationCase RandomOperands::drawCase(Operation operation)
         const Extended a = operand(result);
         const int distance = static_cast<int>(below(70));
         Extended b = operand(result - distance);
-        if (below(4) == 0 && (a.signAndExponent() & 0x7FFF) != 0x7FFF) {
+        if (below(4) == 0 && a.biasedExponent() != Extended::maxExponent) {
             const std::uint64_t flipped = a.significand() ^ (draw() >> (1 + below(63))); // never the integer bit
             const bool negative = below(2) == 0;
             b = negated(Extended::fromBits(a.signAndExponent(), flipped), negative);

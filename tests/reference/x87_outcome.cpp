@@ -4,6 +4,8 @@
 
 #include "faults.h"
 
+#include <fpu_control.h>
+
 using x87::fromLongDouble;
 using x87::toLongDouble;
 
@@ -31,6 +33,14 @@ Outcome x87Outcome(Operation operation, const OperationCase& c)
         return outcomeOf(fromLongDouble(static_cast<long double>(c.integer)));
     }
     return {};
+}
+
+bool x87RoundsToNearestAt64Bits()
+{
+    constexpr fpu_control_t precisionAndRounding = 0x0F00;
+    fpu_control_t word = 0;
+    _FPU_GETCW(word);
+    return (word & precisionAndRounding) == (_FPU_EXTENDED | _FPU_RC_NEAREST);
 }
 
 #endif

@@ -35,9 +35,12 @@ def read_line(fd, timeout, what):
     return text.decode().strip()
 
 
-def wait_until(condition, timeout, what):
+def wait_until(condition, process, timeout, what):
+    """Waits for `condition` while `process`, which brings it about, runs."""
     deadline = time.monotonic() + timeout
     while not condition():
+        if process.poll() is not None:
+            raise RuntimeError(f"{what} ended with status {process.returncode} before it came up")
         if time.monotonic() > deadline:
             raise RuntimeError(f"{what} did not come up within {timeout} s")
         time.sleep(0.05)
@@ -73,11 +76,11 @@ class Desktop:
         environment, for the AT-SPI client and for the programs it starts."""
         try:
             self._start_x_server()
-            self._start("openbox")
-            wait_until(self._window_manager_runs, 10, "openbox")
+            window_manager = self._start("openbox")
+            wait_until(self._window_manager_runs, window_manager, 30, "openbox")
             self._start_session_bus()
-            self._start(BUS_LAUNCHER, "--launch-immediately", "--a11y=1")
-            wait_until(self._accessibility_bus_runs, 10, "the accessibility bus")
+            launcher = self._start(BUS_LAUNCHER, "--launch-immediately", "--a11y=1")
+            wait_until(self._accessibility_bus_runs, launcher, 30, "the accessibility bus")
         except BaseException:
             self.stop()
             raise

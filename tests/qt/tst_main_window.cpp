@@ -1,8 +1,9 @@
 // The main window: its stored layout and scaling, start state, keyboard
 // order, presets, scrolling, and the operations the model reads it through.
-#include "colors.h"
 #include "main_window_fixture.h"
 
+#include <QLabel>
+#include <QPushButton>
 #include <QScrollBar>
 
 class MainWindowTest : public QObject {
@@ -14,6 +15,8 @@ private slots:
 
     void controlsSitAtTheirScaledPlaces_data();
     void controlsSitAtTheirScaledPlaces();
+    void windowFontFollowsTheDensity_data();
+    void windowFontFollowsTheDensity();
     void startsAsStored();
     void hiddenBoxesLeaveTheWindowColourAndShownOnesPaint();
 
@@ -79,40 +82,56 @@ void MainWindowTest::controlsSitAtTheirScaledPlaces()
 
     QCOMPARE(fixture.control(control)->geometry(), geometry);
     // The window itself keeps its stored place and outer size.
-    QCOMPARE(fixture.form->frameGeometry(), QRect(225, 75, 544, 472));
+    QCOMPARE(fixture.window().frameGeometry(), QRect(225, 75, 544, 472));
+}
+
+void MainWindowTest::windowFontFollowsTheDensity_data()
+{
+    QTest::addColumn<int>("density");
+    QTest::addColumn<int>("pixels"); // 13 * density / 120, halves away from zero
+
+    QTest::newRow("96 ppi") << 96 << 10;
+    QTest::newRow("120 ppi, the layout's own") << 120 << 13;
+    QTest::newRow("144 ppi") << 144 << 16;
+}
+
+void MainWindowTest::windowFontFollowsTheDensity()
+{
+    QFETCH(int, density);
+    QFETCH(int, pixels);
+    fixture.form->scaleToDensity(density);
+    QCOMPARE(fixture.window().font().pixelSize(), pixels);
+    QCOMPARE(fixture.control("Edit1")->font().pixelSize(), pixels);
 }
 
 void MainWindowTest::startsAsStored()
 {
-    TForm1& form = *fixture.form;
-    QCOMPARE(form.windowTitle(), QStringLiteral("lepravo"));
-    QCOMPARE(form.palette().color(QPalette::Window), clSilver);
-    QCOMPARE(form.Button1->text(), QStringLiteral("grafico"));
-    QCOMPARE(form.Panel1->text(), QStringLiteral("costanti"));
-    QCOMPARE(form.Panel2->text(), QStringLiteral("Condizioni iniziali"));
-    QCOMPARE(form.Panel3->text(), QStringLiteral("numero iterazioni"));
+    QtWindow& window = fixture.window();
+    QCOMPARE(window.windowTitle(), QStringLiteral("lepravo"));
+    QCOMPARE(window.palette().color(QPalette::Window), QColor(192, 192, 192));
+    QCOMPARE(static_cast<QPushButton*>(fixture.control("Button1"))->text(), QStringLiteral("grafico"));
+    QCOMPARE(static_cast<QLabel*>(fixture.control("Panel1"))->text(), QStringLiteral("costanti"));
+    QCOMPARE(static_cast<QLabel*>(fixture.control("Panel2"))->text(), QStringLiteral("Condizioni iniziali"));
+    QCOMPARE(static_cast<QLabel*>(fixture.control("Panel3"))->text(), QStringLiteral("numero iterazioni"));
     const QStringList labels{"A", "B", "C", "F", "conigli", "volpi", "iterazioni", "Errore", "coordinate"};
-    const EditBox* const edits[] = {form.Edit1, form.Edit2, form.Edit3, form.Edit4, form.Edit5,
-                                    form.Edit6, form.Edit7, form.Edit8, form.Edit9};
     for (int box = 0; box < 9; ++box)
-        QCOMPARE(edits[box]->text(), labels[box]);
+        QCOMPARE(static_cast<QLineEdit*>(fixture.control(QStringLiteral("Edit%1").arg(box + 1)))->text(), labels[box]);
 
-    QVERIFY(form.Image1->isVisible());
-    QVERIFY(!form.Edit8->isVisible());
-    QVERIFY(!form.Edit9->isVisible());
-    QCOMPARE(QApplication::focusWidget(), form.Button1);
-    QVERIFY(form.horizontalScrollBar()->isVisible());
-    QVERIFY(!form.verticalScrollBar()->isVisible());
+    QVERIFY(fixture.control("Image1")->isVisible());
+    QVERIFY(!fixture.control("Edit8")->isVisible());
+    QVERIFY(!fixture.control("Edit9")->isVisible());
+    QCOMPARE(QApplication::focusWidget(), fixture.control("Button1"));
+    QVERIFY(window.horizontalScrollBar()->isVisible());
+    QVERIFY(!window.verticalScrollBar()->isVisible());
 }
 
 void MainWindowTest::hiddenBoxesLeaveTheWindowColourAndShownOnesPaint()
 {
-    TForm1& form = *fixture.form;
-    const QPoint insideErrorBox = fixture.windowPoint(form.Edit8, {300, 12});
+    const QPoint insideErrorBox = fixture.windowPoint(fixture.form->Edit8, {300, 12});
 
-    QCOMPARE(form.grab().toImage().pixelColor(insideErrorBox), clSilver);
-    form.Edit8->show();
-    QCOMPARE(form.grab().toImage().pixelColor(insideErrorBox), clRed);
+    QCOMPARE(fixture.window().grab().toImage().pixelColor(insideErrorBox), QColor(192, 192, 192));
+    fixture.form->Edit8->show();
+    QCOMPARE(fixture.window().grab().toImage().pixelColor(insideErrorBox), QColor(255, 0, 0));
 }
 
 void MainWindowTest::tabCyclesButtonAndVisibleEditBoxes_data()
@@ -143,7 +162,7 @@ void MainWindowTest::tabCyclesButtonAndVisibleEditBoxes()
         QWidget* focused = QApplication::focusWidget();
         QCOMPARE(focused, fixture.control(name));
         // Entered by the keyboard, an edit box has its whole text selected.
-        if (auto* edit = dynamic_cast<EditBox*>(focused))
+        if (auto* edit = dynamic_cast<QLineEdit*>(focused))
             QCOMPARE(edit->selectedText(), edit->text());
     }
 }
@@ -154,7 +173,7 @@ void MainWindowTest::enterInAnEditBoxPressesNothing()
     fixture.form->Button1->onClick = [&] { ++presses; };
 
     fixture.click(fixture.form->Edit3);
-    QVERIFY(!fixture.form->Edit3->hasSelectedText());
+    QVERIFY(!fixture.lineEdit(fixture.form->Edit3)->hasSelectedText());
     fixture.key(Qt::Key_Return);
     QCOMPARE(presses, 0);
 
@@ -203,12 +222,11 @@ void MainWindowTest::presetsWriteTheirTexts()
     QFETCH(QStringList, texts);
 
     TForm1& form = *fixture.form;
-    EditBox* const inputs[] = {form.Edit1, form.Edit2, form.Edit3, form.Edit4, form.Edit5, form.Edit6, form.Edit7};
     if (!typedFirst.isEmpty()) {
-        for (EditBox* input : inputs) {
+        for (EditBox* input : fixture.inputs()) {
             fixture.click(input);
-            input->selectAll();
-            QTest::keyClicks(input, typedFirst);
+            fixture.lineEdit(input)->selectAll();
+            QTest::keyClicks(fixture.lineEdit(input), typedFirst);
         }
     }
     form.Edit8->setVisible(errorShown);
@@ -217,9 +235,9 @@ void MainWindowTest::presetsWriteTheirTexts()
         fixture.click(fixture.control(panel));
 
     for (int box = 0; box < 7; ++box)
-        QCOMPARE(inputs[box]->text(), texts[box]);
-    QCOMPARE(form.Edit8->isVisible(), errorShown);
-    QCOMPARE(form.Edit8->text(), QStringLiteral("Errore"));
+        QCOMPARE(fixture.lineEdit(fixture.inputs()[box])->text(), texts[box]);
+    QCOMPARE(fixture.control("Edit8")->isVisible(), errorShown);
+    QCOMPARE(fixture.lineEdit(form.Edit8)->text(), QStringLiteral("Errore"));
 }
 
 void MainWindowTest::scrollRangeFollowsTheVisibleControls_data()
@@ -234,6 +252,7 @@ void MainWindowTest::scrollRangeFollowsTheVisibleControls_data()
     QTest::newRow("plot area enlarged") << "enlarge Image1" << QSize(1152, 524) << true;
     QTest::newRow("enlarged plot area hidden") << "enlarge and hide Image1" << QSize(1000, 345) << false;
     QTest::newRow("size reference moved") << "move Image2" << QSize(1200, 345) << false;
+    QTest::newRow("plot shown again after a rejected press") << "reject, then plot" << QSize(1152, 524) << true;
 }
 
 void MainWindowTest::scrollRangeFollowsTheVisibleControls()
@@ -246,56 +265,66 @@ void MainWindowTest::scrollRangeFollowsTheVisibleControls()
     if (change == "show Edit9")
         form.Edit9->show();
     if (change.startsWith("enlarge"))
-        form.Image1->resize(1000, 500);
+        form.Image1->resize({1000, 500});
     if (change.endsWith("hide Image1"))
         form.Image1->hide();
     if (change == "move Image2")
-        form.Image2->move(200, 0);
+        form.Image2->move({200, 0});
+    if (change == "reject, then plot") {
+        fixture.presets();
+        fixture.grafico();
+        fixture.type({"2", "0.001", "0.99", "0.0002", "80", "70", "500"});
+        fixture.grafico();
+        QVERIFY(!form.Image1->isVisible());
+        fixture.type({"1.1", "0.001", "0.99", "0.0002", "80", "70", "500"});
+        fixture.grafico();
+    }
     // Qt shows or hides a bar once control is back in the event loop.
     QCoreApplication::sendPostedEvents();
 
-    QCOMPARE(form.client()->size(), range);
-    QVERIFY(form.horizontalScrollBar()->isVisible());
-    QCOMPARE(form.verticalScrollBar()->isVisible(), verticalBar);
-    QCOMPARE(form.horizontalScrollBar()->maximum(), range.width() - form.viewport()->width());
+    QtWindow& window = fixture.window();
+    QCOMPARE(form.scrollRange(), (Size{range.width(), range.height()}));
+    QCOMPARE(window.client()->size(), range);
+    QVERIFY(window.horizontalScrollBar()->isVisible());
+    QCOMPARE(window.verticalScrollBar()->isVisible(), verticalBar);
+    QCOMPARE(window.horizontalScrollBar()->maximum(), range.width() - window.viewport()->width());
 }
 
 void MainWindowTest::scrollBarsStepAndMoveTheControls()
 {
-    TForm1& form = *fixture.form;
-    QScrollBar* bar = form.horizontalScrollBar();
+    QtWindow& window = fixture.window();
+    QScrollBar* bar = window.horizontalScrollBar();
     QCOMPARE(bar->singleStep(), 8);
-    QCOMPARE(bar->pageStep(), form.viewport()->width());
+    QCOMPARE(bar->pageStep(), window.viewport()->width());
     QVERIFY(!bar->hasTracking()); // a dragged thumb applies on release
 
-    form.resize(400, 300);
-    QCOMPARE(bar->pageStep(), form.viewport()->width());
-    QCOMPARE(form.verticalScrollBar()->pageStep(), form.viewport()->height());
+    window.resize(400, 300);
+    QCOMPARE(bar->pageStep(), window.viewport()->width());
+    QCOMPARE(window.verticalScrollBar()->pageStep(), window.viewport()->height());
 
     bar->triggerAction(QAbstractSlider::SliderSingleStepAdd);
-    QCOMPARE(form.Image1->mapTo(form.viewport(), QPoint(0, 0)), QPoint(152 - 8, 24));
-    QCOMPARE(form.Button1->mapTo(form.viewport(), QPoint(0, 0)), QPoint(48 - 8, 320));
+    QCOMPARE(fixture.control("Image1")->mapTo(window.viewport(), QPoint(0, 0)), QPoint(152 - 8, 24));
+    QCOMPARE(fixture.control("Button1")->mapTo(window.viewport(), QPoint(0, 0)), QPoint(48 - 8, 320));
 }
 
 void MainWindowTest::modelReadsAndSwitchesTheseControls()
 {
     TForm1& form = *fixture.form;
-    EditBox* const inputs[] = {form.Edit1, form.Edit2, form.Edit3, form.Edit4, form.Edit5, form.Edit6, form.Edit7};
     for (int box = 1; box <= 7; ++box)
-        inputs[box - 1]->setText(QStringLiteral("box %1 \u00e8").arg(box));
+        fixture.lineEdit(fixture.inputs()[box - 1])->setText(QStringLiteral("box %1 \u00e8").arg(box));
     for (int box = 1; box <= 7; ++box)
         QCOMPARE(form.inputText(box), "box " + std::to_string(box) + " \xc3\xa8");
 
     form.setPlotVisible(false);
     form.setErrorVisible(true);
     form.setErrorText(" non va bene ");
-    QVERIFY(!form.Image1->isVisible());
-    QVERIFY(form.Edit8->isVisible());
-    QCOMPARE(form.Edit8->text(), QStringLiteral(" non va bene "));
+    QVERIFY(!fixture.control("Image1")->isVisible());
+    QVERIFY(fixture.control("Edit8")->isVisible());
+    QCOMPARE(fixture.lineEdit(form.Edit8)->text(), QStringLiteral(" non va bene "));
     form.setErrorVisible(false);
     form.setPlotVisible(true);
-    QVERIFY(form.Image1->isVisible());
-    QVERIFY(!form.Edit8->isVisible());
+    QVERIFY(fixture.control("Image1")->isVisible());
+    QVERIFY(!fixture.control("Edit8")->isVisible());
 }
 
 QTEST_MAIN(MainWindowTest)

@@ -1,39 +1,42 @@
-// The controls of the widget layer, driven through the window as the platform
-// delivers input: presses go to the control under the pointer and the control
-// that took a press keeps the pointer until release.
-#include "clickable_panel.h"
-#include "edit_box.h"
-#include "image_control.h"
-#include "push_button.h"
+// The controls of the Qt front end, driven through the window as the
+// platform delivers input: presses go to the control under the pointer and
+// the control that took a press keeps the pointer until release.
+#include "test_window.h"
 
 #include <QLineEdit>
-#include <QtTest>
 
 #include <memory>
 
 namespace {
 
 struct MouseCall {
-    Qt::MouseButton button;
-    Qt::KeyboardModifiers shift;
+    MouseButton button;
+    ShiftState shift;
     QPoint at;
     friend bool operator==(const MouseCall&, const MouseCall&) = default;
 };
 
 // Mouse input to `control` at `at` in its own coordinates, through its window.
-void press(QWidget* control, Qt::MouseButton button, QPoint at, Qt::KeyboardModifiers shift = {})
+void press(const Control& control, Qt::MouseButton button, QPoint at, Qt::KeyboardModifiers shift = {})
 {
-    QTest::mousePress(control->window()->windowHandle(), button, shift, control->mapTo(control->window(), at));
+    QTest::mousePress(windowHandleOf(control), button, shift, inWindow(control, at));
 }
-void release(QWidget* control, Qt::MouseButton button, QPoint at, Qt::KeyboardModifiers shift = {})
+void release(const Control& control, Qt::MouseButton button, QPoint at, Qt::KeyboardModifiers shift = {})
 {
-    QTest::mouseRelease(control->window()->windowHandle(), button, shift, control->mapTo(control->window(), at));
+    QTest::mouseRelease(windowHandleOf(control), button, shift, inWindow(control, at));
+}
+
+QPoint centreOf(const Control& control)
+{
+    return inWindow(control, {control.width() / 2, control.height() / 2});
 }
 
 } // namespace
 
 Q_DECLARE_METATYPE(Qt::MouseButton)
 Q_DECLARE_METATYPE(Qt::KeyboardModifiers)
+Q_DECLARE_METATYPE(MouseButton)
+Q_DECLARE_METATYPE(ShiftState)
 
 class ControlsTest : public QObject {
     Q_OBJECT
@@ -61,7 +64,7 @@ private slots:
     void editBoxClickedIntoSelectsNothing();
 
 private:
-    std::unique_ptr<QWidget> window;
+    std::unique_ptr<TestWindow> window;
     ImageControl* image = nullptr;
     ClickablePanel* panel = nullptr;
     PushButton* button = nullptr;
@@ -72,21 +75,19 @@ private:
 
 void ControlsTest::init()
 {
-    window = std::make_unique<QWidget>();
-    window->setGeometry(100, 100, 400, 300);
-    image = new ImageControl(window.get(), {150, 20, 200, 150});
-    panel = new ClickablePanel(window.get(), {10, 10, 100, 20}, QStringLiteral("panel"));
-    button = new PushButton(window.get(), {10, 40, 60, 25}, QStringLiteral("button"));
-    edit = new EditBox(window.get(), {10, 80, 100, 24}, QStringLiteral("some text"));
+    window = std::make_unique<TestWindow>();
+    image = window->add<ImageControl>(Rect{150, 20, 200, 150});
+    panel = window->add<ClickablePanel>(Rect{10, 10, 100, 20}, "panel");
+    button = window->add<PushButton>(Rect{10, 40, 60, 25}, "button");
+    edit = window->add<EditBox>(Rect{10, 80, 100, 24}, "some text");
     clicks = 0;
     downs.clear();
     ups.clear();
     panel->onClick = [this] { ++clicks; };
     button->onClick = [this] { ++clicks; };
-    image->onMouseDown = [this](Qt::MouseButton b, Qt::KeyboardModifiers s, int x, int y) { downs.append({b, s, {x, y}}); };
-    image->onMouseUp = [this](Qt::MouseButton b, Qt::KeyboardModifiers s, int x, int y) { ups.append({b, s, {x, y}}); };
-    window->show();
-    QVERIFY(QTest::qWaitForWindowActive(window.get()));
+    image->onMouseDown = [this](MouseButton b, ShiftState s, int x, int y) { downs.append({b, s, {x, y}}); };
+    image->onMouseUp = [this](MouseButton b, ShiftState s, int x, int y) { ups.append({b, s, {x, y}}); };
+    QVERIFY(window->open());
 }
 
 void ControlsTest::cleanup()
@@ -116,62 +117,72 @@ void ControlsTest::panelClicksOnLeftPressReleasedInside()
     QFETCH(QPoint, releaseAt);
     QFETCH(int, expectedClicks);
 
-    press(panel, mouseButton, pressAt);
-    release(panel, mouseButton, releaseAt);
+    press(*panel, mouseButton, pressAt);
+    release(*panel, mouseButton, releaseAt);
 
     QCOMPARE(clicks, expectedClicks);
 }
 
 void ControlsTest::panelNeverTakesFocus()
 {
-    button->setFocus();
-    QTest::mouseClick(window->windowHandle(), Qt::LeftButton, {}, panel->geometry().center());
+    widgetOf(*button)->setFocus();
+    QTest::mouseClick(windowHandleOf(*panel), Qt::LeftButton, {}, centreOf(*panel));
     QCOMPARE(clicks, 1);
-    QCOMPARE(QApplication::focusWidget(), button);
+    QCOMPARE(QApplication::focusWidget(), widgetOf(*button));
 
     // The second press of a double click is no new press.
     clicks = 0;
-    QTest::mouseDClick(window->windowHandle(), Qt::LeftButton, {}, panel->geometry().center());
+    QTest::mouseDClick(windowHandleOf(*panel), Qt::LeftButton, {}, centreOf(*panel));
     QCOMPARE(clicks, 1);
 }
 
 void ControlsTest::imageReportsEveryButtonFromPressToRelease_data()
 {
     QTest::addColumn<Qt::MouseButton>("mouseButton");
-    QTest::addColumn<Qt::KeyboardModifiers>("shift");
+    QTest::addColumn<Qt::KeyboardModifiers>("keys");
     QTest::addColumn<QPoint>("pressAt");
     QTest::addColumn<QPoint>("releaseAt");
+    QTest::addColumn<MouseButton>("reported");
+    QTest::addColumn<ShiftState>("shift");
 
-    QTest::newRow("left, released where pressed") << Qt::LeftButton << Qt::KeyboardModifiers() << QPoint(10, 20) << QPoint(10, 20);
-    QTest::newRow("right with shift") << Qt::RightButton << Qt::KeyboardModifiers(Qt::ShiftModifier) << QPoint(0, 0) << QPoint(199, 149);
-    QTest::newRow("middle with control and alt") << Qt::MiddleButton
-                                                 << Qt::KeyboardModifiers(Qt::ControlModifier | Qt::AltModifier)
-                                                 << QPoint(100, 75) << QPoint(100, 75);
-    QTest::newRow("left released left of and above it") << Qt::LeftButton << Qt::KeyboardModifiers() << QPoint(5, 5) << QPoint(-140, -10);
-    QTest::newRow("right released over another control") << Qt::RightButton << Qt::KeyboardModifiers() << QPoint(5, 5) << QPoint(-100, 30);
-    QTest::newRow("middle released below it") << Qt::MiddleButton << Qt::KeyboardModifiers() << QPoint(5, 5) << QPoint(5, 170);
+    QTest::newRow("left, released where pressed") << Qt::LeftButton << Qt::KeyboardModifiers() << QPoint(10, 20)
+                                                  << QPoint(10, 20) << MouseButton::Left << ShiftState{};
+    QTest::newRow("right with shift") << Qt::RightButton << Qt::KeyboardModifiers(Qt::ShiftModifier) << QPoint(0, 0)
+                                      << QPoint(199, 149) << MouseButton::Right << ShiftState{.shift = true};
+    QTest::newRow("middle with control and alt")
+        << Qt::MiddleButton << Qt::KeyboardModifiers(Qt::ControlModifier | Qt::AltModifier) << QPoint(100, 75)
+        << QPoint(100, 75) << MouseButton::Middle << ShiftState{.control = true, .alt = true};
+    QTest::newRow("left released left of and above it") << Qt::LeftButton << Qt::KeyboardModifiers() << QPoint(5, 5)
+                                                        << QPoint(-140, -10) << MouseButton::Left << ShiftState{};
+    QTest::newRow("right released over another control") << Qt::RightButton << Qt::KeyboardModifiers()
+                                                         << QPoint(5, 5) << QPoint(-100, 30) << MouseButton::Right
+                                                         << ShiftState{};
+    QTest::newRow("middle released below it") << Qt::MiddleButton << Qt::KeyboardModifiers() << QPoint(5, 5)
+                                              << QPoint(5, 170) << MouseButton::Middle << ShiftState{};
 }
 
 void ControlsTest::imageReportsEveryButtonFromPressToRelease()
 {
     QFETCH(Qt::MouseButton, mouseButton);
-    QFETCH(Qt::KeyboardModifiers, shift);
+    QFETCH(Qt::KeyboardModifiers, keys);
     QFETCH(QPoint, pressAt);
     QFETCH(QPoint, releaseAt);
+    QFETCH(MouseButton, reported);
+    QFETCH(ShiftState, shift);
 
-    press(image, mouseButton, pressAt, shift);
-    release(image, mouseButton, releaseAt, shift);
+    press(*image, mouseButton, pressAt, keys);
+    release(*image, mouseButton, releaseAt, keys);
 
-    QCOMPARE(downs, (QList<MouseCall>{{mouseButton, shift, pressAt}}));
-    QCOMPARE(ups, (QList<MouseCall>{{mouseButton, shift, releaseAt}}));
+    QCOMPARE(downs, (QList<MouseCall>{{reported, shift, pressAt}}));
+    QCOMPARE(ups, (QList<MouseCall>{{reported, shift, releaseAt}}));
 }
 
 void ControlsTest::imageDoubleClickDeliversItsSecondPress()
 {
     const QPoint at(30, 40);
-    QTest::mouseDClick(window->windowHandle(), Qt::LeftButton, {}, image->mapTo(window.get(), at));
+    QTest::mouseDClick(windowHandleOf(*image), Qt::LeftButton, {}, inWindow(*image, at));
 
-    const MouseCall call{Qt::LeftButton, {}, at};
+    const MouseCall call{MouseButton::Left, {}, at};
     QCOMPARE(downs, (QList<MouseCall>{call, call}));
     QCOMPARE(ups, (QList<MouseCall>{call, call}));
 }
@@ -189,7 +200,7 @@ void ControlsTest::imageReleaseOfALostHoldComesAtMinusOne()
     QFETCH(bool, byHiding);
     QWidget other;
 
-    press(image, Qt::LeftButton, {10, 10});
+    press(*image, Qt::LeftButton, {10, 10});
     if (byHiding) {
         image->hide();
     } else {
@@ -197,17 +208,17 @@ void ControlsTest::imageReleaseOfALostHoldComesAtMinusOne()
         other.activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(&other));
     }
-    QCOMPARE(ups, (QList<MouseCall>{{Qt::LeftButton, {}, {-1, -1}}}));
+    QCOMPARE(ups, (QList<MouseCall>{{MouseButton::Left, {}, {-1, -1}}}));
 
     // The real release that follows was already answered.
-    QTest::mouseRelease(window->windowHandle(), Qt::LeftButton, {}, image->geometry().center());
+    QTest::mouseRelease(windowHandleOf(*image), Qt::LeftButton, {}, centreOf(*image));
     QCOMPARE(ups.size(), 1);
 }
 
 void ControlsTest::hiddenImageGetsNoMouseInput()
 {
     image->hide();
-    QTest::mouseClick(window->windowHandle(), Qt::LeftButton, {}, image->geometry().center());
+    QTest::mouseClick(windowHandleOf(*image), Qt::LeftButton, {}, centreOf(*image));
     QVERIFY(downs.isEmpty());
     QVERIFY(ups.isEmpty());
 }
@@ -228,8 +239,8 @@ void ControlsTest::focusedButtonIsPressedByKey()
     QFETCH(int, key);
     QFETCH(int, expectedClicks);
 
-    button->setFocus();
-    QTest::keyClick(window->windowHandle(), Qt::Key(key));
+    widgetOf(*button)->setFocus();
+    QTest::keyClick(windowHandleOf(*button), Qt::Key(key));
 
     QCOMPARE(clicks, expectedClicks);
 }
@@ -247,21 +258,24 @@ void ControlsTest::editBoxSelectsAllWhenEnteredByTab()
     QFETCH(bool, backwards);
 
     // The focus chain runs button -> edit -> button here, both ways.
-    button->setFocus();
-    QTest::keyClick(button, backwards ? Qt::Key_Backtab : Qt::Key_Tab,
+    window->setTabOrder({button, edit});
+    widgetOf(*button)->setFocus();
+    QTest::keyClick(widgetOf(*button), backwards ? Qt::Key_Backtab : Qt::Key_Tab,
                     backwards ? Qt::ShiftModifier : Qt::NoModifier);
 
-    QCOMPARE(QApplication::focusWidget(), edit);
-    QCOMPARE(edit->selectedText(), QStringLiteral("some text"));
+    auto* box = static_cast<QLineEdit*>(widgetOf(*edit));
+    QCOMPARE(QApplication::focusWidget(), box);
+    QCOMPARE(box->selectedText(), QStringLiteral("some text"));
 }
 
 void ControlsTest::editBoxClickedIntoSelectsNothing()
 {
-    button->setFocus();
-    QTest::mouseClick(window->windowHandle(), Qt::LeftButton, {}, edit->geometry().center());
+    widgetOf(*button)->setFocus();
+    QTest::mouseClick(windowHandleOf(*edit), Qt::LeftButton, {}, centreOf(*edit));
 
-    QCOMPARE(QApplication::focusWidget(), edit);
-    QVERIFY(!edit->hasSelectedText());
+    auto* box = static_cast<QLineEdit*>(widgetOf(*edit));
+    QCOMPARE(QApplication::focusWidget(), box);
+    QVERIFY(!box->hasSelectedText());
 }
 
 QTEST_MAIN(ControlsTest)

@@ -181,6 +181,7 @@ void AccessibleNamesTest::pressingAPanelDoesWhatItsClickDoes()
     };
     QWidget* const focused = QApplication::focusWidget();
     const QStringList before = boxTexts();
+    QVERIFY(focused);
 
     accessible(fixture.control(control))->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
     // Like a click, it runs from the event loop: the request is answered first.
@@ -192,14 +193,15 @@ void AccessibleNamesTest::pressingAPanelDoesWhatItsClickDoes()
 // As under the fault box, which disables every other window.
 void AccessibleNamesTest::pressIsIgnoredWhileTheWindowIsDisabled()
 {
-    fixture.form->setEnabled(false);
-    accessible(fixture.form->Panel1)->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+    QAccessibleActionInterface* const costanti = accessible(fixture.control("Panel1"))->actionInterface();
+    fixture.window().setEnabled(false);
+    costanti->doAction(QAccessibleActionInterface::pressAction());
     QCoreApplication::processEvents();
-    QCOMPARE(fixture.form->Edit1->text(), QStringLiteral("A"));
+    QCOMPARE(fixture.form->Edit1->text(), std::string("A"));
 
-    fixture.form->setEnabled(true);
-    accessible(fixture.form->Panel1)->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
-    QTRY_COMPARE(fixture.form->Edit1->text(), QStringLiteral("1.1"));
+    fixture.window().setEnabled(true);
+    costanti->doAction(QAccessibleActionInterface::pressAction());
+    QTRY_COMPARE(fixture.form->Edit1->text(), std::string("1.1"));
 }
 
 void AccessibleNamesTest::errorBoxIsAnAlertCarryingItsMessage()
@@ -207,7 +209,7 @@ void AccessibleNamesTest::errorBoxIsAnAlertCarryingItsMessage()
     const QString message = QStringLiteral(" non va bene,scegli A fra 1 e 1.5, esclusi ");
     fixture.key(Qt::Key_Return); // "grafico" right after start: A is rejected
 
-    QAccessibleInterface* const alert = accessible(fixture.form->Edit8);
+    QAccessibleInterface* const alert = accessible(fixture.control("Edit8"));
     QCOMPARE(alert->role(), QAccessible::AlertMessage);
     QVERIFY(!alert->state().invisible);
     QCOMPARE(alert->text(QAccessible::Name), QStringLiteral("messaggio di errore"));
@@ -215,7 +217,7 @@ void AccessibleNamesTest::errorBoxIsAnAlertCarryingItsMessage()
     QAccessibleTextInterface* const text = alert->textInterface();
     QVERIFY(text);
     QCOMPARE(text->text(0, text->characterCount()), message);
-    QCOMPARE(QApplication::focusWidget(), fixture.form->Button1);
+    QCOMPARE(QApplication::focusWidget(), fixture.control("Button1"));
 }
 
 QTEST_MAIN(AccessibleNamesTest)

@@ -1,10 +1,12 @@
 // The coordinate read-out: a press on the plot writes the data coordinates at
 // the pointer and into Edit9; the release blanks them and draws the axes and
 // the recomputed trajectory again.
-#include "colors.h"
+// Qt first: moc cannot read the standard library's <compare> on its own.
+#include "main_window_fixture.h"
+
 #include "expected_picture.h"
 #include "fault_box_watcher.h"
-#include "main_window_fixture.h"
+#include "on_screen.h"
 
 #include <algorithm>
 #include <optional>
@@ -14,7 +16,12 @@ Q_DECLARE_METATYPE(Qt::KeyboardModifiers)
 
 namespace {
 
-const QSize enlarged(1000, 500);
+const Size enlarged{1000, 500};
+
+Ink inkOf(const QImage& picture)
+{
+    return ::inkOf(reinterpret_cast<const std::uint32_t*>(picture.constBits()), {picture.width(), picture.height()});
+}
 
 // The pixels that differ between two pictures of one size.
 PixelSet changed(const QImage& before, const QImage& after)
@@ -53,13 +60,13 @@ private slots:
 private:
     void press(Qt::MouseButton button, QPoint at, Qt::KeyboardModifiers shift = {}) const
     {
-        QTest::mousePress(fixture.window(), button, shift, fixture.windowPoint(fixture.form->Image1, at));
+        QTest::mousePress(fixture.windowHandle(), button, shift, fixture.windowPoint(fixture.form->Image1, at));
     }
     void release(Qt::MouseButton button, QPoint at, Qt::KeyboardModifiers shift = {}) const
     {
-        QTest::mouseRelease(fixture.window(), button, shift, fixture.windowPoint(fixture.form->Image1, at));
+        QTest::mouseRelease(fixture.windowHandle(), button, shift, fixture.windowPoint(fixture.form->Image1, at));
     }
-    const QImage& picture() const { return fixture.form->Image1->canvas().image(); }
+    QImage picture() const { return fixture.picture(); }
 
     MainWindowFixture fixture;
     std::optional<FaultBoxWatcher> faults; // none is expected; a box would otherwise wait for a person
@@ -70,7 +77,7 @@ void ReadoutTest::init()
     faults.emplace();
     QVERIFY(fixture.open());
     // Room for the whole enlarged plot area, so every point of it can be clicked.
-    fixture.form->resize(1200, 600);
+    fixture.window().resize(1200, 600);
 }
 
 void ReadoutTest::cleanup()
@@ -109,7 +116,7 @@ void ReadoutTest::pressWritesTheDataCoordinates()
     const QImage before = picture().copy();
     press(mouseButton, at, shift);
 
-    QCOMPARE(fixture.form->Edit9->text(), label);
+    QCOMPARE(fixture.lineEdit(fixture.form->Edit9)->text(), label);
     QCOMPARE(QString::fromStdString(stato.testo), label);
     // The label is written right of and below the pointer, and nowhere else.
     const PixelSet written = changed(before, picture());
@@ -149,7 +156,7 @@ void ReadoutTest::releaseLeavesThePictureAsBeforeThePress()
     // lines back, so no pixel of the label is left.
     QCOMPARE(picture(), before);
     // The release blanks the label on the plot only; the box keeps it.
-    QCOMPARE(fixture.form->Edit9->text(), label);
+    QCOMPARE(fixture.lineEdit(fixture.form->Edit9)->text(), label);
 }
 
 void ReadoutTest::releaseFarFromThePressLeavesTheLabel()
@@ -187,32 +194,36 @@ void ReadoutTest::newConstantsDrawOverTheOldTrajectory()
 
 void ReadoutTest::invalidInputHidesThePlotOnRelease()
 {
-    TForm1& form = *fixture.form;
     fixture.presets();
     fixture.grafico();
     fixture.type({"2", "0.001", "0.99", "0.0002", "80", "70", "500"});
 
     press(Qt::LeftButton, {300, 200});
-    QVERIFY(form.Image1->isVisible()); // the press reads no input
+    QVERIFY(fixture.control("Image1")->isVisible()); // the press reads no input
     release(Qt::LeftButton, {300, 200});
 
-    QVERIFY(!form.Image1->isVisible());
-    QVERIFY(form.Edit8->isVisible());
-    QCOMPARE(form.Edit8->text(), QStringLiteral(" non va bene,scegli A fra 1 e 1.5, esclusi "));
+    QVERIFY(!fixture.control("Image1")->isVisible());
+    QVERIFY(fixture.control("Edit8")->isVisible());
+    QCOMPARE(fixture.lineEdit(fixture.form->Edit8)->text(),
+             QStringLiteral(" non va bene,scegli A fra 1 e 1.5, esclusi "));
 }
 
 void ReadoutTest::pressBeforeTheFirstPlotDoesNotCutLaterPlots()
 {
-    TForm1& form = *fixture.form;
+    QCoreApplication::processEvents(); // the window is painted before the press
     press(Qt::LeftButton, {50, 50});
-    // The label made the surface at the design size: the plot must grow it.
-    QVERIFY(form.Image1->hasCanvas());
-    QCOMPARE(form.Edit9->text(), QStringLiteral("40  243"));
+    QCOMPARE(fixture.lineEdit(fixture.form->Edit9)->text(), QStringLiteral("40  243"));
+    // The label made the surface at the design size, and the screen shows all
+    // of it: white, with the label, and no strip left in the window colour.
+    QCoreApplication::processEvents();
+    QCOMPARE(picture().size(), QSize(345, 313));
+    QCOMPARE(onScreen(*fixture.control("Image1")), picture());
     release(Qt::LeftButton, {50, 50});
 
     // Right after start the inputs are the label texts: A is rejected.
-    QVERIFY(!form.Image1->isVisible());
-    QCOMPARE(form.Edit8->text(), QStringLiteral(" non va bene,scegli A fra 1 e 1.5, esclusi "));
+    QVERIFY(!fixture.control("Image1")->isVisible());
+    QCOMPARE(fixture.lineEdit(fixture.form->Edit8)->text(),
+             QStringLiteral(" non va bene,scegli A fra 1 e 1.5, esclusi "));
 
     fixture.presets();
     fixture.grafico();

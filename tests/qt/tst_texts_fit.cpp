@@ -98,7 +98,7 @@ void TextsFitTest::verifyShowsWhole(const QLineEdit& box)
 void TextsFitTest::windowFaceIsInstalled()
 {
     // Without it Qt falls back to a wider sans, and the rows below measure that.
-    QCOMPARE(QFontInfo(fixture.form->font()).family(), QStringLiteral("Liberation Sans Narrow"));
+    QCOMPARE(QFontInfo(fixture.window().font()).family(), QStringLiteral("Liberation Sans Narrow"));
 }
 
 void TextsFitTest::captionsStayInsideTheirBevels_data()
@@ -183,7 +183,7 @@ void TextsFitTest::errorMessagesShowFromTheirFirstCharacter()
     fixture.type(inputs);
     fixture.grafico();
 
-    const QLineEdit& errorBox = *fixture.form->Edit8;
+    const QLineEdit& errorBox = *fixture.lineEdit(fixture.form->Edit8);
     QVERIFY(errorBox.isVisible());
     verifyShowsWhole(errorBox);
 }

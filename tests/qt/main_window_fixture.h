@@ -1,7 +1,10 @@
 #pragma once
 
 #include "Unit1.h"
+#include "qt_canvas_image.h"
+#include "qt_widgets.h"
 
+#include <QLineEdit>
 #include <QtTest>
 
 #include <map>
@@ -18,7 +21,7 @@ public:
         Form1 = form.get();
         modelInputs.emplace(*form);
         form->show();
-        return QTest::qWaitForWindowActive(form.get());
+        return QTest::qWaitForWindowActive(&window());
     }
     void close()
     {
@@ -27,27 +30,32 @@ public:
         form.reset();
     }
 
-    // The control of the main window with this name.
+    // The Qt widget of the main window's control with this name.
     QWidget* control(const QString& name) const
     {
-        const std::map<QString, QWidget*> controls{
+        const std::map<QString, const Control*> controls{
             {"Image1", form->Image1}, {"Image2", form->Image2}, {"Image3", form->Image3},
             {"Button1", form->Button1}, {"Panel1", form->Panel1}, {"Panel2", form->Panel2},
             {"Panel3", form->Panel3}, {"Edit1", form->Edit1}, {"Edit2", form->Edit2},
             {"Edit3", form->Edit3}, {"Edit4", form->Edit4}, {"Edit5", form->Edit5},
             {"Edit6", form->Edit6}, {"Edit7", form->Edit7}, {"Edit8", form->Edit8},
             {"Edit9", form->Edit9}};
-        return controls.at(name);
+        return widgetOf(*controls.at(name));
+    }
+    static QLineEdit* lineEdit(const EditBox* box) { return static_cast<QLineEdit*>(widgetOf(*box)); }
+    // Edit1 to Edit7, in order.
+    std::array<EditBox*, 7> inputs() const
+    {
+        return {form->Edit1, form->Edit2, form->Edit3, form->Edit4, form->Edit5, form->Edit6, form->Edit7};
     }
 
     // Types the seven inputs, Edit1 to Edit7, as a user would replace them.
     void type(const QStringList& texts) const
     {
-        EditBox* const inputs[] = {form->Edit1, form->Edit2, form->Edit3, form->Edit4,
-                                   form->Edit5, form->Edit6, form->Edit7};
         for (int box = 0; box < 7; ++box) {
-            inputs[box]->selectAll();
-            QTest::keyClicks(inputs[box], texts[box]);
+            QLineEdit* input = lineEdit(inputs()[box]);
+            input->selectAll();
+            QTest::keyClicks(input, texts[box]);
         }
     }
     // The three preset panels, clicked in turn.
@@ -61,16 +69,21 @@ public:
 
     // Mouse and keys as the platform delivers them, to whatever control is
     // under the pointer or has the focus.
+    void click(const Control* control, QPoint at = {}) const { click(widgetOf(*control), at); }
     void click(QWidget* control, QPoint at = {}) const
     {
-        QTest::mouseClick(window(), Qt::LeftButton, {}, windowPoint(control, at, true));
+        QTest::mouseClick(windowHandle(), Qt::LeftButton, {}, windowPoint(control, at, true));
     }
-    void key(Qt::Key key, Qt::KeyboardModifiers shift = {}) const { QTest::keyClick(window(), key, shift); }
+    void key(Qt::Key key, Qt::KeyboardModifiers shift = {}) const { QTest::keyClick(windowHandle(), key, shift); }
+    QPoint windowPoint(const Control* control, QPoint at) const { return windowPoint(widgetOf(*control), at); }
     QPoint windowPoint(QWidget* control, QPoint at, bool centreWhenNull = false) const
     {
-        return control->mapTo(form.get(), centreWhenNull && at.isNull() ? control->rect().center() : at);
+        return control->mapTo(&window(), centreWhenNull && at.isNull() ? control->rect().center() : at);
     }
-    QWindow* window() const { return form->windowHandle(); }
+    QtWindow& window() const { return windowOf(*form); }
+    QWindow* windowHandle() const { return window().windowHandle(); }
+    // The plot area's picture, as Qt sees it.
+    QImage picture() const { return imageOf(form->Image1->canvas()); }
 
     std::unique_ptr<TForm1> form;
     std::optional<InputWindowAttachment> modelInputs; // while the form is open

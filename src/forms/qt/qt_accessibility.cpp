@@ -1,9 +1,8 @@
-#include "accessibility.h"
+#include "qt_accessibility.h"
 
 #include "clickable_panel.h"
-#include "form.h"
-#include "handler_guard.h"
-#include "image_control.h"
+#include "qt_controls.h"
+#include "qt_window.h"
 
 #include <QAccessibleWidget>
 #include <QEvent>
@@ -15,21 +14,21 @@
 namespace {
 
 // Marks a box as an alert, and notes whether Qt has announced its showing
-// since the box's last message.
+// since the box's text was last set.
 class AlertWatch : public QObject {
 public:
     explicit AlertWatch(QLineEdit& box) : QObject(&box) { box.installEventFilter(this); }
 
-    bool shownSinceMessage = false;
+    bool shownSinceText = false;
 
 protected:
     bool eventFilter(QObject*, QEvent* event) override
     {
         // A window coming back from the task bar does not show its message anew.
         if (event->type() == QEvent::Show && !event->spontaneous())
-            shownSinceMessage = true;
+            shownSinceText = true;
         else if (event->type() == QEvent::Hide)
-            shownSinceMessage = false;
+            shownSinceText = false;
         return false;
     }
 };
@@ -42,7 +41,7 @@ AlertWatch* alertWatchOf(const QObject& box)
     return nullptr;
 }
 
-// The base of every interface this layer makes, which tells them from Qt's.
+// The base of every interface this front end makes, which tells them from Qt's.
 class OwnInterface : public QAccessibleWidget {
 public:
     using QAccessibleWidget::QAccessibleWidget;
@@ -50,7 +49,7 @@ public:
 
 class PanelInterface : public OwnInterface {
 public:
-    explicit PanelInterface(ClickablePanel* panel) : OwnInterface(panel, QAccessible::Button) {}
+    explicit PanelInterface(QtPanel* panel) : OwnInterface(panel, QAccessible::Button) {}
 
     QString text(QAccessible::Text kind) const override
     {
@@ -70,18 +69,18 @@ public:
             panel(),
             [target = panel()] {
                 if (target->isVisible() && target->isEnabled())
-                    runHandler(target->onClick);
+                    target->panel().press();
             },
             Qt::QueuedConnection);
     }
 
 private:
-    ClickablePanel* panel() const { return static_cast<ClickablePanel*>(widget()); }
+    QtPanel* panel() const { return static_cast<QtPanel*>(widget()); }
 };
 
 class ImageInterface : public OwnInterface {
 public:
-    explicit ImageInterface(ImageControl* image) : OwnInterface(image) {}
+    explicit ImageInterface(QtImage* image) : OwnInterface(image) {}
 
     QAccessible::Role role() const override
     {
@@ -144,16 +143,16 @@ private:
     QLineEdit* box() const { return static_cast<QLineEdit*>(widget()); }
 };
 
-// The widgets this layer gives an interface of its own.
+// The front end's widgets that have an interface of their own.
 enum class OwnKind { none, window, panel, image, alert };
 
 OwnKind ownKindOf(QObject* object)
 {
-    if (qobject_cast<Form*>(object))
+    if (dynamic_cast<QtWindow*>(object))
         return OwnKind::window;
-    if (dynamic_cast<ClickablePanel*>(object))
+    if (dynamic_cast<QtPanel*>(object))
         return OwnKind::panel;
-    if (dynamic_cast<ImageControl*>(object))
+    if (dynamic_cast<QtImage*>(object))
         return OwnKind::image;
     if (qobject_cast<QLineEdit*>(object) && alertWatchOf(*object))
         return OwnKind::alert;
@@ -168,11 +167,11 @@ QAccessibleInterface* interfaceFor(const QString& className, QObject* object)
         return nullptr;
     switch (ownKindOf(object)) {
     case OwnKind::window:
-        return new OwnInterface(static_cast<Form*>(object), QAccessible::Window);
+        return new OwnInterface(dynamic_cast<QtWindow*>(object), QAccessible::Window);
     case OwnKind::panel:
-        return new PanelInterface(dynamic_cast<ClickablePanel*>(object));
+        return new PanelInterface(dynamic_cast<QtPanel*>(object));
     case OwnKind::image:
-        return new ImageInterface(dynamic_cast<ImageControl*>(object));
+        return new ImageInterface(dynamic_cast<QtImage*>(object));
     case OwnKind::alert:
         return new AlertInterface(static_cast<QLineEdit*>(object));
     case OwnKind::none:
@@ -182,14 +181,15 @@ QAccessibleInterface* interfaceFor(const QString& className, QObject* object)
 }
 
 // Qt makes a widget's interface as soon as the widget changes, even half way
-// through building its Qt base class, and keeps it. Drops such an interface
-// where this layer has its own, so that the next question makes that one.
+// through building its Qt base class, and keeps it. Drops an interface made
+// by the other factory than the one that now answers for the widget, so that
+// the next question makes the right one.
 void adoptOwnInterface(QWidget& widget)
 {
-    if (ownKindOf(&widget) == OwnKind::none)
-        return;
+    QAccessible::installFactory(interfaceFor); // once; again changes nothing
+    const bool ownWanted = ownKindOf(&widget) != OwnKind::none;
     QAccessibleInterface* made = QAccessible::queryAccessibleInterface(&widget);
-    if (made && !dynamic_cast<OwnInterface*>(made))
+    if (made && (dynamic_cast<OwnInterface*>(made) != nullptr) != ownWanted)
         QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(made));
 }
 
@@ -197,22 +197,25 @@ void adoptOwnInterface(QWidget& widget)
 
 void exposeToAssistiveTechnology(QWidget& window)
 {
-    QAccessible::installFactory(interfaceFor);
     adoptOwnInterface(window);
     for (QWidget* control : window.findChildren<QWidget*>())
         adoptOwnInterface(*control);
 }
 
-void exposeAsAlert(QLineEdit& box)
+void exposeAsAlert(QLineEdit& box, bool alert)
 {
-    new AlertWatch(box);
+    AlertWatch* watch = alertWatchOf(box);
+    if (alert && !watch)
+        new AlertWatch(box);
+    else if (!alert)
+        delete watch;
     adoptOwnInterface(box);
 }
 
 void announceAlert(QLineEdit& box)
 {
     AlertWatch* watch = alertWatchOf(box);
-    if (!watch || !box.isVisible() || std::exchange(watch->shownSinceMessage, false))
+    if (!watch || !box.isVisible() || std::exchange(watch->shownSinceText, false))
         return;
     QAccessibleEvent showing(&box, QAccessible::ObjectShow);
     QAccessible::updateAccessibility(&showing);

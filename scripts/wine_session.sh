@@ -1,0 +1,38 @@
+#!/usr/bin/env bash
+# A warm Wine for a run of many Windows programs. Wine starts its server with
+# the first program and, as Debian sets it up, stops it with the last, so each
+# program pays about 3 s; with one server kept for the whole run, and warmed
+# up by a first program, each pays about 0.1 s.
+#
+#   scripts/wine_session.sh COMMAND [ARGS...]   runs COMMAND in a session,
+#                                               ending it however COMMAND ends
+#   scripts/wine_session.sh start | stop        the two halves, for a caller
+#                                               that cannot wrap (ctest's fixtures)
+#
+# The prefix is scripts/wine.sh's: $WINEPREFIX, or build/wine-prefix.
+set -euo pipefail
+wine="$(dirname "$0")/wine.sh"
+
+# The server, and the services the first program starts, outlive this script:
+# they must not hold its output open, which whoever reads it would wait for.
+start() {
+  # Status 2: a server already runs for this prefix, and this run shares it.
+  "$wine" wineserver --persistent </dev/null >/dev/null 2>&1 || [ $? -eq 2 ]
+  "$wine" cmd /c exit </dev/null >/dev/null 2>&1
+}
+
+stop() {
+  # Status 1: no server runs.
+  "$wine" wineserver --kill || [ $? -eq 1 ]
+}
+
+case "${1:-}" in
+  "") echo "usage: $0 start | stop | COMMAND [ARGS...]" >&2; exit 2 ;;
+  start) start ;;
+  stop) stop ;;
+  *)
+    start
+    trap stop EXIT
+    "$@"
+    ;;
+esac

@@ -1,0 +1,89 @@
+#include "front_end.h"
+#include "qt_window.h"
+
+#include <QApplication>
+#include <QMessageBox>
+#include <QPointer>
+
+#include <vector>
+
+namespace {
+
+// Disables every enabled top-level window but `except` for its lifetime;
+// afterwards the window that was active is active again, with its focus.
+class OtherWindowsDisabled {
+public:
+    explicit OtherWindowsDisabled(const QWidget& except)
+    {
+        for (QWidget* window : QApplication::topLevelWidgets()) {
+            if (window != &except && window->isEnabled()) {
+                disabled.emplace_back(window);
+                window->setEnabled(false);
+            }
+        }
+    }
+    ~OtherWindowsDisabled()
+    {
+        for (const QPointer<QWidget>& window : disabled) {
+            if (window)
+                window->setEnabled(true);
+        }
+        if (active)
+            active->activateWindow();
+        if (focus)
+            focus->setFocus(Qt::OtherFocusReason);
+    }
+    OtherWindowsDisabled(const OtherWindowsDisabled&) = delete;
+    OtherWindowsDisabled& operator=(const OtherWindowsDisabled&) = delete;
+
+private:
+    // The box has no parent window, so nothing else hands activation back;
+    // and disabling a window takes the focus from its controls.
+    QPointer<QWidget> active = QApplication::activeWindow();
+    QPointer<QWidget> focus = QApplication::focusWidget();
+    std::vector<QPointer<QWidget>> disabled;
+};
+
+class QtFrontEnd : public FrontEnd {
+public:
+    void start(int& argc, char** argv) override
+    {
+        // Forms scale themselves from the screen density, and drawing surfaces
+        // must be one to one with screen pixels: Qt's own scaling stays off.
+        qputenv("QT_ENABLE_HIGHDPI_SCALING", "0");
+        application = std::make_unique<QApplication>(argc, argv);
+        // The main window alone decides when the program ends.
+        QApplication::setQuitOnLastWindowClosed(false);
+    }
+    void stop() override { application.reset(); }
+    int run() override { return QApplication::exec(); }
+    void quit() override { QMetaObject::invokeMethod(qApp, &QCoreApplication::quit, Qt::QueuedConnection); }
+
+    std::unique_ptr<WindowPeer> createWindow(Form& owner, const StoredLayout& layout) override
+    {
+        return std::make_unique<QtWindow>(owner, layout);
+    }
+
+    void showFaultBox(const std::string& caption, const std::string& text) override
+    {
+        // No parent: disabling the program's windows would disable a child box too.
+        QMessageBox box(QMessageBox::Critical, QString::fromStdString(caption), QString::fromStdString(text),
+                        QMessageBox::Ok);
+        box.setWindowModality(Qt::ApplicationModal);
+        const OtherWindowsDisabled disabled(box);
+        box.exec();
+    }
+
+    std::string executablePath() const override { return QCoreApplication::applicationFilePath().toStdString(); }
+
+private:
+    std::unique_ptr<QApplication> application; // when this front end started Qt itself
+};
+
+} // namespace
+
+FrontEnd& currentFrontEnd()
+{
+    static QtFrontEnd frontEnd;
+    return frontEnd;
+}
