@@ -11,7 +11,7 @@ program=$build/src/app/lepravo
 runs=${RUNS:-11}
 
 if [ ! -x "$bench/startup_probe" ] || [ ! -x "$program" ]; then
-  echo "Build first: scripts/setup.sh && cmake --preset default && cmake --build --preset default" >&2
+  echo "Build first: scripts/setup.sh test && cmake --preset default -DLEPRAVO_BENCH=ON && cmake --build --preset default" >&2
   exit 1
 fi
 
@@ -19,14 +19,11 @@ for benchmark in "$bench"/*_bench; do
   "$benchmark" --benchmark_color=false
 done
 
-work=$(mktemp -d)
-trap 'kill $xvfb 2>/dev/null; rm -rf "$work"' EXIT
-Xvfb -displayfd 3 -screen 0 1280x1024x24 -noreset -nolisten tcp 3>"$work/display" 2>/dev/null &
-xvfb=$!
-for _ in $(seq 100); do [ -s "$work/display" ] && break; sleep 0.1; done
-export DISPLAY=":$(cat "$work/display")"
-export XDG_RUNTIME_DIR="$work/runtime"
-mkdir -m 700 "$XDG_RUNTIME_DIR"
+# No window manager: the probe watches the root window for the program's
+# own top-level window. The runs' results go to the session's scratch folder.
+source scripts/x_session.sh
+x_session_start
+work=$x_session_dir
 
 # One press of "grafico" with the presets and 19999 iterations, typed as a user would.
 press="xdotool search --sync --onlyvisible --name '^lepravo\$' windowfocus --sync \

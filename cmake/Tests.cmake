@@ -27,6 +27,13 @@ if(WIN32)
   set(lepravo_discovery DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 300)
 endif()
 
+# The runtime folder a desktop session gives each user, private to its owner;
+# without one Qt warns and falls back to a folder in /tmp that every build on
+# the machine shares. The QtTest programs get one in the build tree.
+set(LEPRAVO_TEST_RUNTIME_DIR ${CMAKE_BINARY_DIR}/test-runtime)
+file(MAKE_DIRECTORY ${LEPRAVO_TEST_RUNTIME_DIR})
+file(CHMOD ${LEPRAVO_TEST_RUNTIME_DIR} PERMISSIONS OWNER_READ OWNER_WRITE OWNER_EXECUTE)
+
 # lepravo_add_test(<name> GTEST|QTEST SOURCES <files...> LABELS <labels...>
 #                  [LIBRARIES <targets...>] [INCLUDES <dirs...>]
 #                  [PROPERTIES <test properties...>])
@@ -36,7 +43,8 @@ endif()
 # added to each test.
 #   GTEST: GoogleTest with its main; each case is a test of its own, so each
 #          runs in a fresh process.
-#   QTEST: QtTest; the executable is one test, run off-screen.
+#   QTEST: QtTest; the executable is one test, run off-screen with its own
+#          runtime folder.
 function(lepravo_add_test name framework)
   cmake_parse_arguments(PARSE_ARGV 2 TEST "" "" "SOURCES;LABELS;LIBRARIES;INCLUDES;PROPERTIES")
   add_executable(${name} ${TEST_SOURCES})
@@ -54,7 +62,8 @@ function(lepravo_add_test name framework)
   elseif(framework STREQUAL "QTEST")
     target_link_libraries(${name} PRIVATE Qt6::Test ${TEST_LIBRARIES})
     add_test(NAME ${name} COMMAND ${name})
-    set_tests_properties(${name} PROPERTIES LABELS "${TEST_LABELS}" ENVIRONMENT QT_QPA_PLATFORM=offscreen
+    set_tests_properties(${name} PROPERTIES LABELS "${TEST_LABELS}"
+                         ENVIRONMENT "QT_QPA_PLATFORM=offscreen;XDG_RUNTIME_DIR=${LEPRAVO_TEST_RUNTIME_DIR}"
                          ${lepravo_test_properties} ${TEST_PROPERTIES})
   else()
     message(FATAL_ERROR "lepravo_add_test(${name}): GTEST or QTEST, not '${framework}'")

@@ -1,7 +1,6 @@
-# The project's warning flags, applied to every target we build.
+# The project's warning flags, applied to every target we build. Warnings
+# become errors where CMAKE_COMPILE_WARNING_AS_ERROR is on, as the test
+# command sets it.
 function(lepravo_warnings target)
   target_compile_options(${target} PRIVATE -Wall -Wextra -Wpedantic -Wconversion -Wshadow)
-  if(LEPRAVO_WERROR)
-    target_compile_options(${target} PRIVATE -Werror)
-  endif()
 endfunction()

@@ -5,13 +5,18 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 seconds=${1:-30}
 
+# Each fuzzer's corpus and log live here, removed however the run ends.
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+
 names=(conversions leggidati extended)
 for name in "${names[@]}"; do
-  corpus=$(mktemp -d)
+  corpus=$work/$name
+  log=$work/$name.log
+  mkdir "$corpus"
   echo "fuzzing $name for ${seconds}s"
   build/fuzz/fuzz/${name}_fuzzer -max_total_time="$seconds" -max_len=12000 -print_final_stats=0 \
-    "$corpus" "fuzz/seeds/$name" 2>"$corpus.log" || { tail -n 40 "$corpus.log"; exit 1; }
-  grep -E '^Done' "$corpus.log"
-  rm -rf "$corpus" "$corpus.log"
+    "$corpus" "fuzz/seeds/$name" 2>"$log" || { tail -n 40 "$log"; exit 1; }
+  grep -E '^Done' "$log"
 done
 echo "fuzzing: ${#names[@]} passed, 0 failed"

@@ -1,26 +1,58 @@
 #!/usr/bin/env bash
-# Installs, from Debian's packages, everything lepravo needs to build, run and
-# be tested. Packages already there are not touched.
+# Installs, from Debian's packages, what lepravo needs:
+#   scripts/setup.sh        building and running the program (scripts/run.sh)
+#   scripts/setup.sh test   that, and everything its tests need (scripts/test.sh)
+# Packages already there are not touched.
 set -euo pipefail
+cd "$(dirname "$0")/.."
+
+case "${1:-}" in
+  "") with_tests=false ;;
+  test) with_tests=true ;;
+  *) echo "usage: scripts/setup.sh [test]" >&2; exit 2 ;;
+esac
 
 # The face of the program's windows; the program needs it at run time too,
 # so CMakeLists.txt names it once for this script and for the package.
-window_font_package=$(sed -n 's/^set(LEPRAVO_FONT_PACKAGE \([^ )]*\)).*/\1/p' "$(dirname "$0")/../CMakeLists.txt")
+window_font_package=$(sed -n 's/^set(LEPRAVO_FONT_PACKAGE \([^ )]*\)).*/\1/p' CMakeLists.txt 2>/dev/null || true)
+if [ -z "$window_font_package" ]; then
+  echo "setup.sh: cannot read the package of the window's font from $PWD/CMakeLists.txt" \
+    "(a line 'set(LEPRAVO_FONT_PACKAGE <package>)')" >&2
+  exit 1
+fi
 
+# Building and running the program, on any architecture Debian has.
 packages=(
-  cmake ninja-build g++ clang libclang-rt-14-dev
+  cmake ninja-build g++
   qt6-base-dev libgl-dev fonts-dejavu-core "$window_font_package"
-  libgtest-dev libgmock-dev libbenchmark-dev libmpfr-dev
-  xvfb xauth openbox xdotool x11-utils x11-apps imagemagick libxcb-damage0-dev pkg-config
-  # the arm64 cross build and its tests under emulation
-  g++-aarch64-linux-gnu qemu-user
+)
+
+# The tests, one line for each lane or tool that needs something of its own.
+test_packages=(
+  pkg-config libgtest-dev libgmock-dev libmpfr-dev                # the model and window tests
+  clang libclang-rt-14-dev                                        # the sanitizer build and the fuzzers
+  libbenchmark-dev libxcb-damage0-dev                             # the benchmarks
+  xvfb xauth openbox xdotool x11-utils x11-apps imagemagick       # the end-to-end test in its own X server
+  python3-pyatspi at-spi2-core dbus                               # the screen-reader test
+  dpkg-dev file lintian desktop-file-utils appstream              # the Debian packages and their checks
+)
+
+# The tests that build for other machines: only an amd64 host has all their
+# packages, the arm64 libraries beside its own (multiarch).
+amd64_test_packages=(
+  g++-aarch64-linux-gnu qemu-user                                 # the arm64 build, run under emulation
   qt6-base-dev:arm64 libgl-dev:arm64 libgtest-dev:arm64 libgmock-dev:arm64 libmpfr-dev:arm64
-  # the Debian packages and their checks
-  dpkg-dev file lintian desktop-file-utils appstream
-  # the Windows cross build, its tests under Wine and its installer; GoogleTest
-  # for Windows is built from the sources Debian ships in googletest
+  # the Windows build, run under Wine, and its installer; GoogleTest for
+  # Windows is built from the sources Debian ships in googletest
   g++-mingw-w64-x86-64-posix wine wine64 fonts-wine nsis googletest
 )
+
+if $with_tests; then
+  packages+=("${test_packages[@]}")
+  if [ "$(dpkg --print-architecture)" = amd64 ]; then
+    packages+=("${amd64_test_packages[@]}")
+  fi
+fi
 
 missing=()
 for package in "${packages[@]}"; do
@@ -31,7 +63,9 @@ done
 sudo=""
 [ "$(id -u)" -eq 0 ] || sudo="sudo"
 echo "Installing: ${missing[*]}"
-# arm64 libraries install beside the amd64 ones (multiarch).
-dpkg --print-foreign-architectures | grep -qx arm64 || $sudo dpkg --add-architecture arm64
+# An arm64 library installs beside the amd64 ones only once dpkg knows arm64.
+if [[ " ${missing[*]} " == *":arm64 "* ]] && ! dpkg --print-foreign-architectures | grep -qx arm64; then
+  $sudo dpkg --add-architecture arm64
+fi
 $sudo apt-get update -qq
 DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -qq --no-install-recommends "${missing[@]}" >/dev/null

@@ -2,16 +2,27 @@
 # Set up, build and run every test: the ordinary build with all its suites,
 # the same suites under ASan and UBSan, the arm64 build with its suites and
 # the end-to-end test under qemu, the Windows build with its suites under
-# Wine, the Debian packages, then bounded fuzzing runs.
+# Wine, the Debian packages, then bounded fuzzing runs. Warnings are errors in
+# every build.
 set -euo pipefail
 cd "$(dirname "$0")/.."
-export LEPRAVO_WERROR=ON
 
-scripts/setup.sh
+scripts/setup.sh test
 
+# Configures a preset with warnings as errors, plus the given settings. The
+# cache keeps them, so a later plain `cmake --preset <name>` (scripts/run.sh
+# makes one) changes nothing and builds nothing again.
+configure() {
+  cmake --preset "$1" -DCMAKE_COMPILE_WARNING_AS_ERROR=ON "${@:2}" >/dev/null
+}
+
+# The ordinary build must have its tests and benchmarks, which a tree that
+# scripts/run.sh made may have left out.
+configure default -DBUILD_TESTING=ON -DLEPRAVO_BENCH=ON
+configure sanitize
+configure arm64
 for preset in default sanitize arm64; do
   echo "== $preset build"
-  cmake --preset "$preset" >/dev/null
   cmake --build --preset "$preset" -j2
   ctest --preset "$preset" -j2
 done
@@ -23,7 +34,7 @@ LEPRAVO_PROGRAM="qemu-aarch64 -L / build/arm64/src/app/lepravo" build/default/te
 
 # The Windows build's suites, run under Wine (see cmake/Tests.cmake).
 echo "== windows build"
-cmake --preset windows >/dev/null
+configure windows
 cmake --build --preset windows -j2
 ctest --preset windows -j2
 
@@ -31,6 +42,6 @@ echo "== packages"
 scripts/package_test.sh
 
 echo "== fuzzing"
-cmake --preset fuzz >/dev/null
+configure fuzz
 cmake --build --preset fuzz -j2
 scripts/fuzz.sh 30
