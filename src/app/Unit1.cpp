@@ -1,6 +1,7 @@
 #include "Unit1.h"
 
 #include "conversions.h"
+#include "plot_description.h"
 #include "simulation.h"
 #include "state.h"
 
@@ -56,6 +57,8 @@ TForm1::TForm1()
     // these two by what they show.
     Image1->setAccessibleName("traiettoria di conigli e volpi");
     Edit8->setAccessibleName("messaggio di errore");
+    Edit8->setAlert(true);
+    describePlot(0);
     setTabOrder({Button1, Panel1, Edit1, Edit2, Edit3, Edit4, Panel2, Edit5, Edit6, Panel3, Edit7, Edit8, Edit9});
 
     Image1->onMouseDown = std::bind_front(&TForm1::coord, this);
@@ -70,6 +73,7 @@ void TForm1::Button1Click()
 {
     Image1->resize({Image2->width(), Image3->height()});
     pulisci(0, 0, Image2->width() + 500, Image3->height() + 500, clWhite);
+    describePlot(0);
     assi();
     traccia();
 }
@@ -154,6 +158,7 @@ void TForm1::traccia()
     // n plot points make n - 1 segments; the most negative count must stop
     // here too, so the bound is not written as a subtraction.
     const std::int32_t points = iterationsInBounds();
+    describePlot(Image1->isVisible() ? points : 0);
     if (points < 2)
         return;
     for (stato.i = 1; stato.i < points; ++stato.i) {
@@ -186,4 +191,9 @@ void TForm1::setErrorVisible(bool visible)
 void TForm1::setErrorText(const std::string& text)
 {
     Edit8->setText(text);
+}
+
+void TForm1::describePlot(std::int32_t points)
+{
+    Image1->setAccessibleDescription(plotDescription(stato, points));
 }

@@ -65,6 +65,9 @@ private:
     // Shows the coordinate box, has the model read, iterate and round, and
     // joins the plot points with black segments.
     void traccia();
+    // Tells a screen reader what the plot shows: plot points 1..points, none
+    // when the plot is cleared or hidden.
+    void describePlot(std::int32_t points);
 };
 
 extern TForm1* Form1;

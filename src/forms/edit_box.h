@@ -18,7 +18,8 @@ public:
     Color color() const { return background; }
     void setColor(Color color);
 
-    // Assistive technology announces the text whenever the box is shown.
+    // Assistive technology announces the text whenever the box is shown or
+    // given a text while shown (see EditBoxPeer::setAlert).
     bool isAlert() const { return alert; }
     void setAlert(bool announced);
 

@@ -41,7 +41,9 @@ public:
     virtual void setText(const std::string& text) = 0;
     virtual void setColor(Color color) = 0; // the background behind the text
     // Assistive technology hears an alert with the text whenever the box is
-    // shown; the keyboard focus stays where it is.
+    // shown, and whenever its text is set while it shows, the same text
+    // included; once for a box shown and then given its text. The keyboard
+    // focus stays where it is.
     virtual void setAlert(bool alert) = 0;
 };
 

@@ -94,7 +94,7 @@ private:
 
 void MonkeyTest::pasteInto(int box, const QString& text)
 {
-    EditBox* const input = fixture.inputs()[static_cast<std::size_t>(box)];
+    EditBox* const input = fixture.input(box + 1);
     fixture.window().ensureWidgetVisible(widgetOf(*input)); // as a user scrolls to it
     fixture.click(input);
     QGuiApplication::clipboard()->setText(text);

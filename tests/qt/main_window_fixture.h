@@ -7,6 +7,7 @@
 #include <QLineEdit>
 #include <QtTest>
 
+#include <array>
 #include <map>
 #include <memory>
 #include <optional>
@@ -48,12 +49,14 @@ public:
     {
         return {form->Edit1, form->Edit2, form->Edit3, form->Edit4, form->Edit5, form->Edit6, form->Edit7};
     }
+    // The input box numbered `box`, 1 for Edit1 to 7 for Edit7.
+    EditBox* input(int box) const { return inputs().at(static_cast<std::size_t>(box - 1)); }
 
     // Types the seven inputs, Edit1 to Edit7, as a user would replace them.
     void type(const QStringList& texts) const
     {
         for (int box = 0; box < 7; ++box) {
-            QLineEdit* input = lineEdit(inputs()[box]);
+            QLineEdit* input = lineEdit(this->input(box + 1));
             input->selectAll();
             QTest::keyClicks(input, texts[box]);
         }

@@ -235,7 +235,7 @@ void MainWindowTest::presetsWriteTheirTexts()
         fixture.click(fixture.control(panel));
 
     for (int box = 0; box < 7; ++box)
-        QCOMPARE(fixture.lineEdit(fixture.inputs()[box])->text(), texts[box]);
+        QCOMPARE(fixture.lineEdit(fixture.input(box + 1))->text(), texts[box]);
     QCOMPARE(fixture.control("Edit8")->isVisible(), errorShown);
     QCOMPARE(fixture.lineEdit(form.Edit8)->text(), QStringLiteral("Errore"));
 }
@@ -311,7 +311,7 @@ void MainWindowTest::modelReadsAndSwitchesTheseControls()
 {
     TForm1& form = *fixture.form;
     for (int box = 1; box <= 7; ++box)
-        fixture.lineEdit(fixture.inputs()[box - 1])->setText(QStringLiteral("box %1 \u00e8").arg(box));
+        fixture.lineEdit(fixture.input(box))->setText(QStringLiteral("box %1 \u00e8").arg(box));
     for (int box = 1; box <= 7; ++box)
         QCOMPARE(form.inputText(box), "box " + std::to_string(box) + " \xc3\xa8");
 

@@ -1,12 +1,16 @@
 // "grafico": the plot area enlarged, cleared, the axes and the trajectory
 // drawn, read back pixel by pixel against the model's own plot points joined
-// by a textbook line routine.
+// by a textbook line routine; and what a screen reader hears of the plot, its
+// accessible description after each drawing, whose numbers come from the
+// model's documentation and from an exact rational working of the map
+// (tests/e2e/screen_reader/exact_model.py), never from the program.
 // Qt first: moc cannot read the standard library's <compare> on its own.
 #include "main_window_fixture.h"
 
 #include "expected_picture.h"
 #include "fault_box_watcher.h"
 
+#include <QAccessible>
 #include <QScrollBar>
 
 #include <algorithm>
@@ -21,6 +25,8 @@ Ink inkOf(const Canvas& canvas)
     return inkOf(canvas.pixels(), canvas.size());
 }
 const QStringList presetInputs{"1.1", "0.001", "0.99", "0.0002", "80", "70", "500"};
+const QString presetPlot = QStringLiteral("500 punti; conigli da 8 a 165, volpi da 61 a 156");
+const QString nothingDrawn = QStringLiteral("nessun punto");
 
 } // namespace
 
@@ -42,7 +48,25 @@ private slots:
     void faultEndsThePressAfterTheAxes_data();
     void faultEndsThePressAfterTheAxes();
 
+    void nothingIsDescribedAtStart();
+    void eachPressDescribesItsPlot_data();
+    void eachPressDescribesItsPlot();
+    void releaseDescribesTheRedrawnPlot();
+    void faultLeavesTheDescriptionOfWhatStays_data();
+    void faultLeavesTheDescriptionOfWhatStays();
+
 private:
+    QString description() const
+    {
+        return QAccessible::queryAccessibleInterface(fixture.control("Image1"))->text(QAccessible::Description);
+    }
+    void pressAndReleaseOnThePlot() const
+    {
+        const QPoint at = fixture.windowPoint(fixture.form->Image1, {300, 200});
+        QTest::mousePress(fixture.windowHandle(), Qt::LeftButton, {}, at);
+        QTest::mouseRelease(fixture.windowHandle(), Qt::LeftButton, {}, at);
+    }
+
     MainWindowFixture fixture;
     std::optional<FaultBoxWatcher> faults; // closes any fault box; only the fault tests expect one
 };
@@ -255,6 +279,85 @@ void PlotTest::faultEndsThePressAfterTheAxes()
     fixture.grafico();
     QCOMPARE(faults->boxes.size(), 1u);
     QVERIFY(inkOf(form.Image1->canvas()).black == plotPicture(enlarged, 499));
+}
+
+void PlotTest::nothingIsDescribedAtStart()
+{
+    QCOMPARE(description(), nothingDrawn);
+}
+
+void PlotTest::eachPressDescribesItsPlot_data()
+{
+    QTest::addColumn<QStringList>("inputs");
+    QTest::addColumn<QString>("expected");
+
+    QTest::newRow("presets") << presetInputs << presetPlot;
+    // The first two plot points of the presets are (80, 70) and (82, 70).
+    QTest::newRow("count 2: one segment") << QStringList{"1.1", "0.001", "0.99", "0.0002", "80", "70", "2"}
+                                          << "2 punti; conigli da 80 a 82, volpi da 70 a 70";
+    // One point joins no segment: the plot shows the axes alone.
+    QTest::newRow("count 1") << QStringList{"1.1", "0.001", "0.99", "0.0002", "80", "70", "1"} << nothingDrawn;
+    QTest::newRow("count 0") << QStringList{"1.1", "0.001", "0.99", "0.0002", "80", "70", "0"} << nothingDrawn;
+    QTest::newRow("count -5") << QStringList{"1.1", "0.001", "0.99", "0.0002", "80", "70", "-5"} << nothingDrawn;
+    QTest::newRow("most negative count")
+        << QStringList{"1.1", "0.001", "0.99", "0.0002", "80", "70", "-2147483648"} << nothingDrawn;
+    // A rejected input hides the plot: whatever is drawn behind it is never seen.
+    QTest::newRow("A rejected") << QStringList{"2", "0.001", "0.99", "0.0002", "80", "70", "500"} << nothingDrawn;
+    QTest::newRow("count rejected") << QStringList{"1.1", "0.001", "0.99", "0.0002", "80", "70", "20000"}
+                                    << nothingDrawn;
+    QTest::newRow("negative rabbits") << QStringList{"1.1", "0.02", "0.99", "0.0002", "80", "70", "60"}
+                                      << "60 punti; conigli da -24 a 80, volpi da 39 a 70";
+    QTest::newRow("points far outside the area") << QStringList{"1.1", "0.001", "0.99", "0.0002", "-900", "700", "30"}
+                                                 << "30 punti; conigli da -900 a 0, volpi da 359 a 700";
+    QTest::newRow("largest count") << QStringList{"1.1", "0.001", "0.99", "0.0002", "80", "70", "19999"}
+                                   << "19999 punti; conigli da 0 a 3525, volpi da 0 a 1069";
+}
+
+// Each row follows a plot of the presets, so that every description is a new one.
+void PlotTest::eachPressDescribesItsPlot()
+{
+    QFETCH(QStringList, inputs);
+    QFETCH(QString, expected);
+    fixture.presets();
+    fixture.grafico();
+    QCOMPARE(description(), presetPlot);
+
+    fixture.type(inputs);
+    fixture.grafico();
+    QCOMPARE(description(), expected);
+}
+
+void PlotTest::releaseDescribesTheRedrawnPlot()
+{
+    fixture.presets();
+    fixture.grafico();
+    fixture.type({"1.1", "0.001", "0.99", "0.0002", "80", "70", "2"});
+    pressAndReleaseOnThePlot();
+    QCOMPARE(description(), QStringLiteral("2 punti; conigli da 80 a 82, volpi da 70 a 70"));
+}
+
+void PlotTest::faultLeavesTheDescriptionOfWhatStays_data()
+{
+    QTest::addColumn<bool>("byRelease");
+    QTest::addColumn<QString>("expected");
+
+    QTest::newRow("press: the area was cleared before the fault") << false << nothingDrawn;
+    QTest::newRow("release: the old trajectory stays") << true << presetPlot;
+}
+
+void PlotTest::faultLeavesTheDescriptionOfWhatStays()
+{
+    QFETCH(bool, byRelease);
+    QFETCH(QString, expected);
+    fixture.presets();
+    fixture.grafico();
+    fixture.type({"1.1", "0.001", "0.99", "0.0002", "1e37", "70", "500"});
+    if (byRelease)
+        pressAndReleaseOnThePlot();
+    else
+        fixture.grafico();
+    QCOMPARE(faults->boxes.size(), 1u);
+    QCOMPARE(description(), expected);
 }
 
 QTEST_MAIN(PlotTest)

@@ -46,6 +46,8 @@ class QtPanel : public QtControl<QLabel, PanelPeer> {
 public:
     QtPanel(QWidget* parent, ClickablePanel& owner, const std::string& caption);
 
+    ClickablePanel& panel() const { return owner; }
+
 protected:
     void mousePressEvent(QMouseEvent* event) override;
     void mouseDoubleClickEvent(QMouseEvent* event) override;

@@ -1,3 +1,4 @@
+#include "qt_accessibility.h"
 #include "qt_controls.h"
 
 #include <QPalette>
@@ -12,6 +13,7 @@ std::string QtEditBox::text() const
 void QtEditBox::setText(const std::string& text)
 {
     QLineEdit::setText(toQt(text));
+    announceAlert(*this);
 }
 
 void QtEditBox::setColor(Color color)
@@ -21,6 +23,7 @@ void QtEditBox::setColor(Color color)
     setPalette(colored);
 }
 
-void QtEditBox::setAlert(bool)
+void QtEditBox::setAlert(bool alert)
 {
+    exposeAsAlert(*this, alert);
 }

@@ -1,6 +1,7 @@
 #include "qt_window.h"
 
 #include "form.h"
+#include "qt_accessibility.h"
 #include "qt_controls.h"
 
 #include <QCloseEvent>
@@ -120,6 +121,7 @@ void QtWindow::closeEvent(QCloseEvent* event)
 
 void QtWindow::showEvent(QShowEvent* event)
 {
+    exposeToAssistiveTechnology(*this);
     QScrollArea::showEvent(event);
     fitToFrame();
 }
