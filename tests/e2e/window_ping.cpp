@@ -69,8 +69,9 @@ bool pingWindow(const std::string& display, std::uint32_t window, std::chrono::m
     const xcb_atom_t protocols = atom(connection.get(), "WM_PROTOCOLS");
     const xcb_atom_t ping = atom(connection.get(), "_NET_WM_PING");
 
-    // Replies go to the root window, to whoever listens to its structure.
-    const std::uint32_t mask = XCB_EVENT_MASK_STRUCTURE_NOTIFY;
+    // Replies go to the root window, to whoever listens to its structure (as
+    // Qt sends them) or to its children's (as Wine does).
+    const std::uint32_t mask = XCB_EVENT_MASK_STRUCTURE_NOTIFY | XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY;
     xcb_change_window_attributes(connection.get(), root, XCB_CW_EVENT_MASK, &mask);
 
     // Two rounds: the first answer may leave behind input that reached the
