@@ -18,7 +18,14 @@ wine="$(dirname "$0")/wine.sh"
 start() {
   # Status 2: a server already runs for this prefix, and this run shares it.
   "$wine" wineserver --persistent </dev/null >/dev/null 2>&1 || [ $? -eq 2 ]
-  "$wine" cmd /c exit </dev/null >/dev/null 2>&1
+  # The desktop that windows open on. Otherwise the first program to open a
+  # window starts it, and it keeps that program's error output open until it
+  # closes, a second after the last program has gone. start.exe waits for it,
+  # and keeps it open, until the session ends.
+  "$wine" start.exe /wait explorer.exe /desktop </dev/null >/dev/null 2>&1 &
+  # The first program warms Wine up. rundll32 opens a window of its own, so
+  # it returns once the desktop is there (GetDesktopWindow does nothing).
+  "$wine" rundll32.exe user32.dll,GetDesktopWindow </dev/null >/dev/null 2>&1
 }
 
 stop() {
