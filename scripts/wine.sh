@@ -13,6 +13,12 @@ export WINEDEBUG=-all
 export WINEDLLOVERRIDES="mscoree,mshtml=;winemenubuilder.exe=d"
 # Wine takes the Windows locale from the Linux one: pinned, the same everywhere.
 export LC_ALL=C.UTF-8
+# A test run's programs open their windows on the run's own X display
+# (scripts/x_display.sh writes it on the first line of this file).
+if [ -n "${LEPRAVO_X_DISPLAY_FILE:-}" ]; then
+  DISPLAY=$(head -n 1 "$LEPRAVO_X_DISPLAY_FILE")
+  export DISPLAY
+fi
 
 # Debian's wrappers in /usr/bin pick a 32-bit Wine first and make the server
 # quit with its last program; we call the 64-bit programs themselves.

@@ -16,9 +16,20 @@ wine="$(dirname "$0")/wine.sh"
 # The server, and the services the first program starts, outlive this script:
 # they must not hold its output open, which whoever reads it would wait for.
 start() {
-  # Status 2: a server already runs for this prefix, and this run shares it.
-  "$wine" wineserver --persistent </dev/null >/dev/null 2>&1 || [ $? -eq 2 ]
-  "$wine" cmd /c exit </dev/null >/dev/null 2>&1
+  # A server still running for this prefix, left by listing the tests or by
+  # an earlier run, goes first: its desktop may belong to another display, or
+  # to none, and close under this session.
+  "$wine" wineserver --kill </dev/null >/dev/null 2>&1 || true
+  "$wine" wineserver --wait </dev/null >/dev/null 2>&1
+  "$wine" wineserver --persistent </dev/null >/dev/null 2>&1
+  # The desktop that windows open on. Otherwise the first program to open a
+  # window starts it, and it keeps that program's error output open until it
+  # closes, a second after the last program has gone. start.exe waits for it,
+  # and keeps it open, until the session ends.
+  "$wine" start.exe /wait explorer.exe /desktop </dev/null >/dev/null 2>&1 &
+  # The first program warms Wine up. rundll32 opens a window of its own, so
+  # it returns once the desktop is there (GetDesktopWindow does nothing).
+  "$wine" rundll32.exe user32.dll,GetDesktopWindow </dev/null >/dev/null 2>&1
 }
 
 stop() {

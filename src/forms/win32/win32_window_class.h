@@ -1,0 +1,42 @@
+#pragma once
+
+#include <windows.h>
+
+// Registers a window class of this program; returns its atom, which
+// CreateWindowEx takes as MAKEINTATOM(atom). Callers keep it in a static, so
+// each class is registered once, when first needed.
+inline ATOM registerWindowClass(const wchar_t* name, WNDPROC procedure, UINT style)
+{
+    WNDCLASSEXW windowClass{};
+    windowClass.cbSize = sizeof(windowClass);
+    windowClass.style = style;
+    windowClass.lpfnWndProc = procedure;
+    windowClass.hInstance = GetModuleHandleW(nullptr);
+    windowClass.hCursor = LoadCursorW(nullptr, IDC_ARROW);
+    windowClass.lpszClassName = name;
+    return RegisterClassExW(&windowClass);
+}
+
+// The object behind a window of one of our classes, once the object has
+// attached itself; none before that and after it has gone.
+template <typename T>
+T* objectOf(HWND window)
+{
+    return reinterpret_cast<T*>(GetWindowLongPtrW(window, GWLP_USERDATA));
+}
+template <typename T>
+void attach(HWND window, T* object)
+{
+    SetWindowLongPtrW(window, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(object));
+}
+
+// The window procedure of such a class: its messages go to the object's
+// message(); those that come before it is attached, or after it has gone,
+// are Windows' defaults.
+template <typename T>
+LRESULT CALLBACK objectProcedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam)
+{
+    if (T* object = objectOf<T>(window))
+        return object->message(message, wParam, lParam);
+    return DefWindowProcW(window, message, wParam, lParam);
+}
