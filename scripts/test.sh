@@ -38,11 +38,10 @@ configure windows
 cmake --build --preset windows -j2
 ctest --preset windows -j2
 
-# The host's end-to-end driver against the Windows program under Wine, all
-# its cases with one warm Wine.
+# The host's end-to-end driver against the Windows program under Wine: the
+# expected pictures come from the x86-64 Linux model.
 echo "== windows end to end"
-LEPRAVO_PROGRAM="scripts/wine.sh build/windows/src/app/lepravo.exe" \
-  scripts/wine_session.sh build/default/tests/e2e/e2e_tests --gtest_brief=1
+scripts/windows_end_to_end.sh build/windows/src/app/lepravo.exe --gtest_brief=1
 
 echo "== packages"
 scripts/package_test.sh

@@ -15,7 +15,6 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 source scripts/x_session.sh
 
-driver=build/default/tests/e2e/e2e_tests
 built=build/windows/src/app/lepravo.exe
 version=$(sed -n 's/^CMAKE_PROJECT_VERSION:STATIC=//p' build/windows/CMakeCache.txt)
 installer=build/packages/lepravo-$version-win64.exe
@@ -95,11 +94,9 @@ rm -rf "$WINEPREFIX"
 cp -a build/wine-prefix "$WINEPREFIX"
 prefix_contents | sort >build/wine-package-before.txt
 
-# An X server for the shortcut's window, and one warm Wine up to the
-# uninstaller (scripts/wine_session.sh). The server comes first: Wine's
-# desktop, which its first program with a window starts, stays on the display
-# that program had, and shows no window when it had none. (The end-to-end
-# driver's windows open on an X server of its own.)
+# An X server for the shortcut's window, and one warm Wine for installing
+# and checking (scripts/wine_session.sh). The server comes first: Wine's
+# desktop stays on the display it started on, and shows no window without one.
 x_session_start --window-manager
 trap 'scripts/wine_session.sh stop >/dev/null 2>&1; x_session_stop' EXIT
 scripts/wine_session.sh start
@@ -115,11 +112,12 @@ check_shortcut_starts_the_program
 echo "2. C:\\Program Files\\lepravo\\lepravo.exe is the one built; its uninstaller is registered;" \
   "its Start-menu shortcut starts it ($(lap))"
 
-echo "3. the installed program through the end-to-end preset case:"
-LEPRAVO_PROGRAM="$wine \"$folder/lepravo.exe\"" "$driver" --gtest_brief=1 \
-  --gtest_filter=EndToEnd.PresetPanelsAndAClickOnGraficoDrawTheSame | sed 's/^/   /'
 scripts/wine_session.sh stop
 trap x_session_stop EXIT
+
+echo "3. the installed program through the end-to-end preset case:"
+scripts/windows_end_to_end.sh "$folder/lepravo.exe" --gtest_brief=1 \
+  --gtest_filter=EndToEnd.PresetPanelsAndAClickOnGraficoDrawTheSame 2>/dev/null | grep -v '^Running main' | sed 's/^/   /'
 lap >/dev/null
 
 "$wine" "$folder/Uninstall.exe" /S

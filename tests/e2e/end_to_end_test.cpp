@@ -198,7 +198,9 @@ protected:
     void typeIntoEdit1(const std::string& text) const
     {
         click(edit1);
-        session->key(window, "ctrl+a");
+        // Selects the whole text in any edit box; the classic Windows one
+        // has no Ctrl+A.
+        session->key(window, "Home shift+End");
         session->type(window, text);
     }
 

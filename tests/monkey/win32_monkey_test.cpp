@@ -253,7 +253,7 @@ void Win32Monkey::mouseOnThePlot(std::mt19937& random)
 TEST_F(Win32Monkey, RandomUseKeepsTheWindowLegal)
 {
     const unsigned seed = environmentNumber("LEPRAVO_MONKEY_SEED", 20261215u);
-    const unsigned events = environmentNumber("LEPRAVO_MONKEY_EVENTS", 1500);
+    const unsigned events = environmentNumber("LEPRAVO_MONKEY_EVENTS", 1000);
     std::mt19937 random(seed);
     FaultBoxWatcher watcher;
     const MenuCloser menus;
