@@ -91,6 +91,18 @@ const PanelCase panelCases[] = {
 INSTANTIATE_TEST_SUITE_P(Panel, PanelClick, testing::ValuesIn(panelCases),
                          RowName());
 
+// The panel holds the mouse from its press, so it sees the release outside
+// it and forgets the press: a release over it later, of a press elsewhere,
+// clicks nothing.
+TEST_F(ControlsTest, PanelForgetsAPressReleasedOutsideIt)
+{
+    mouseDown(handleOf(*panel), {50, 10});
+    mouseUp(window->handle(), {250, 250});
+    mouseDown(window->handle(), {250, 250});
+    mouseUp(handleOf(*panel), {50, 10});
+    EXPECT_EQ(clicks, 0);
+}
+
 TEST_F(ControlsTest, PanelNeverTakesTheFocus)
 {
     SetFocus(handleOf(*button));
@@ -204,21 +216,55 @@ const KeyCase keyCases[] = {
 INSTANTIATE_TEST_SUITE_P(Button, FocusedButton, testing::ValuesIn(keyCases),
                          RowName());
 
-// The dialog manager presses a focused button on Enter only while the
-// button is the default one; a click gives the focus without making it so.
-TEST_F(ControlsTest, ButtonFocusedByAClickAfterTabbingAwayIsPressedByEnter)
+// The focused button is the default one, and looks it, however it got the
+// focus: the dialog manager restyles buttons only when Tab moves it.
+TEST_F(ControlsTest, ButtonFocusedByAClickAfterTabbingAwayIsTheDefaultOne)
 {
+    const auto style = [this] { return GetWindowLongPtrW(handleOf(*button), GWL_STYLE) & BS_TYPEMASK; };
     window->setTabOrder({button, edit});
     SetFocus(handleOf(*button));
     key(VK_TAB);
     ASSERT_EQ(GetFocus(), handleOf(*edit));
+    EXPECT_EQ(style(), BS_PUSHBUTTON);
     mouseDown(handleOf(*button), {5, 5});
     mouseUp(handleOf(*button), {-20, -20}); // released off it: no click
     ASSERT_EQ(GetFocus(), handleOf(*button));
     ASSERT_EQ(clicks, 0);
+    EXPECT_EQ(style(), BS_DEFPUSHBUTTON);
 
     key(VK_RETURN);
     EXPECT_EQ(clicks, 1);
+    click(handleOf(*edit));
+    EXPECT_EQ(style(), BS_PUSHBUTTON);
+}
+
+// The dialog manager answers Enter in an edit box with IDOK, and names the
+// control of that number, if any: never a button.
+TEST(DialogKeys, EnterInAnEditBoxPressesNoButton)
+{
+    TestWindow window;
+    auto* button = window.add<PushButton>(Rect{10, 10, 80, 25}, "first");
+    auto* edit = window.add<EditBox>(Rect{10, 40, 80, 24}, "box");
+    int clicks = 0;
+    button->onClick = [&] { ++clicks; };
+    ASSERT_TRUE(open(window.handle()));
+    click(handleOf(*edit));
+    key(VK_RETURN);
+    EXPECT_EQ(clicks, 0);
+}
+
+// The dialog manager's Tab order is the windows' Z order, which the form sets.
+TEST_F(ControlsTest, TabFollowsTheOrderTheFormSets)
+{
+    auto* other = window->add<EditBox>(Rect{10, 110, 100, 24}, "other");
+    window->setTabOrder({other, edit, button});
+    SetFocus(handleOf(*button));
+    for (const EditBox* expected : {other, edit}) {
+        key(VK_TAB);
+        EXPECT_EQ(GetFocus(), handleOf(*expected));
+    }
+    key(VK_TAB);
+    EXPECT_EQ(GetFocus(), handleOf(*button));
 }
 
 class EditEnteredByTab : public ControlsTest, public testing::WithParamInterface<bool> {};

@@ -144,6 +144,9 @@ TEST_F(MainWindowTest, StartsAsStored)
     for (int box = 0; box < 9; ++box)
         EXPECT_EQ(windowText(control("Edit" + std::to_string(box + 1))), labels[box]);
 
+    // Windows' accessibility reads the plot area's name as its window text.
+    EXPECT_EQ(windowText(control("Image1")), L"traiettoria di conigli e volpi");
+
     EXPECT_TRUE(IsWindowVisible(control("Image1")));
     EXPECT_FALSE(IsWindowVisible(control("Edit8")));
     EXPECT_FALSE(IsWindowVisible(control("Edit9")));
