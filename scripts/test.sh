@@ -9,6 +9,12 @@ cd "$(dirname "$0")/.."
 
 scripts/setup.sh test
 
+# Heads each part of the run with the time spent so far, so that a slow
+# part shows in the log.
+part() {
+  echo "== $1 (at ${SECONDS} s)"
+}
+
 # Configures a preset with warnings as errors, plus the given settings. The
 # cache keeps them, so a later plain `cmake --preset <name>` (scripts/run.sh
 # makes one) changes nothing and builds nothing again.
@@ -22,32 +28,33 @@ configure default -DBUILD_TESTING=ON -DLEPRAVO_BENCH=ON
 configure sanitize
 configure arm64
 for preset in default sanitize arm64; do
-  echo "== $preset build"
+  part "$preset build"
   cmake --build --preset "$preset" -j2
   ctest --preset "$preset" -j2
 done
 
 # The host's end-to-end driver against the arm64 program: the expected
 # pictures come from the x86-64 model, so passing means the same pixels.
-echo "== arm64 end to end"
+part "arm64 end to end"
 LEPRAVO_PROGRAM="qemu-aarch64 -L / build/arm64/src/app/lepravo" build/default/tests/e2e/e2e_tests --gtest_brief=1
 
 # The Windows build's suites, run under Wine (see cmake/Tests.cmake).
-echo "== windows build"
+part "windows build"
 configure windows
 cmake --build --preset windows -j2
 ctest --preset windows -j2
 
 # The host's end-to-end driver against the Windows program under Wine: the
 # expected pictures come from the x86-64 Linux model.
-echo "== windows end to end"
+part "windows end to end"
 scripts/windows_end_to_end.sh build/windows/src/app/lepravo.exe --gtest_brief=1
 
-echo "== packages"
+part "packages"
 scripts/package_test.sh
 scripts/windows_package_test.sh
 
-echo "== fuzzing"
+part "fuzzing"
 configure fuzz
 cmake --build --preset fuzz -j2
 scripts/fuzz.sh 30
+part "all passed"
