@@ -1,6 +1,7 @@
 // The controls' rules, driven as a toolkit drives them: panels click on a left
 // press released inside, images hold the mouse from a press to its release,
 // buttons run their handler through the guard, edit boxes keep their names.
+#include "mouse_call.h"
 #include "test_form.h"
 
 #include <gtest/gtest.h>
@@ -9,13 +10,6 @@
 #include <vector>
 
 namespace {
-
-struct MouseCall {
-    MouseButton button;
-    ShiftState shift;
-    Point at;
-    friend bool operator==(const MouseCall&, const MouseCall&) = default;
-};
 
 class ControlsTest : public testing::Test {
 protected:

@@ -4,9 +4,8 @@
 // click, every mouse button pressed and released in and around the plot, Tab.
 // After every press of "grafico" the window must be in a legal state; fault
 // boxes are accepted and context menus closed as they appear.
-#include "win32_test_support.h"
+#include "main_window_fixture.h"
 
-#include "Unit1.h"
 #include "validation_messages.h"
 #include "win32_front_end.h"
 #include "win32_text.h"
@@ -175,25 +174,8 @@ bool legal(const WindowState& s)
     return s.plotVisible || std::find(std::begin(messages), std::end(messages), s.errorText) != std::end(messages);
 }
 
-// The main window as the program's main block makes it, shown and active,
-// and attached as the window the model reads.
-class Win32Monkey : public testing::Test {
+class Win32Monkey : public MainWindowFixture {
 protected:
-    void SetUp() override
-    {
-        form = std::make_unique<TForm1>();
-        Form1 = form.get();
-        modelInputs.emplace(*form);
-        form->scaleToScreen();
-        ASSERT_TRUE(open(window()));
-    }
-    void TearDown() override
-    {
-        modelInputs.reset();
-        Form1 = nullptr;
-    }
-
-    HWND window() const { return windowOf(*form).handle(); }
     WindowState state() const
     {
         return {IsWindowVisible(handleOf(*form->Image1)) != FALSE, IsWindowVisible(handleOf(*form->Edit8)) != FALSE,
@@ -202,9 +184,6 @@ protected:
 
     void putText(std::mt19937& random);
     void mouseOnThePlot(std::mt19937& random);
-
-    std::unique_ptr<TForm1> form;
-    std::optional<InputWindowAttachment> modelInputs; // while the form is open
 };
 
 // Into a random input box: a nasty text pasted over the whole content, or,

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Unit1.h"
+#include "main_window_controls.h"
 #include "qt_canvas_image.h"
 #include "qt_widgets.h"
 
@@ -8,7 +9,6 @@
 #include <QtTest>
 
 #include <array>
-#include <map>
 #include <memory>
 #include <optional>
 
@@ -34,14 +34,7 @@ public:
     // The Qt widget of the main window's control with this name.
     QWidget* control(const QString& name) const
     {
-        const std::map<QString, const Control*> controls{
-            {"Image1", form->Image1}, {"Image2", form->Image2}, {"Image3", form->Image3},
-            {"Button1", form->Button1}, {"Panel1", form->Panel1}, {"Panel2", form->Panel2},
-            {"Panel3", form->Panel3}, {"Edit1", form->Edit1}, {"Edit2", form->Edit2},
-            {"Edit3", form->Edit3}, {"Edit4", form->Edit4}, {"Edit5", form->Edit5},
-            {"Edit6", form->Edit6}, {"Edit7", form->Edit7}, {"Edit8", form->Edit8},
-            {"Edit9", form->Edit9}};
-        return widgetOf(*controls.at(name));
+        return widgetOf(mainWindowControl(*form, name.toStdString()));
     }
     static QLineEdit* lineEdit(const EditBox* box) { return static_cast<QLineEdit*>(widgetOf(*box)); }
     // Edit1 to Edit7, in order.

@@ -1,6 +1,7 @@
 // The controls of the Qt front end, driven through the window as the
 // platform delivers input: presses go to the control under the pointer and
 // the control that took a press keeps the pointer until release.
+#include "mouse_call.h"
 #include "test_window.h"
 
 #include <QLineEdit>
@@ -8,13 +9,6 @@
 #include <memory>
 
 namespace {
-
-struct MouseCall {
-    MouseButton button;
-    ShiftState shift;
-    QPoint at;
-    friend bool operator==(const MouseCall&, const MouseCall&) = default;
-};
 
 // Mouse input to `control` at `at` in its own coordinates, through its window.
 void press(const Control& control, Qt::MouseButton button, QPoint at, Qt::KeyboardModifiers shift = {})
@@ -173,8 +167,8 @@ void ControlsTest::imageReportsEveryButtonFromPressToRelease()
     press(*image, mouseButton, pressAt, keys);
     release(*image, mouseButton, releaseAt, keys);
 
-    QCOMPARE(downs, (QList<MouseCall>{{reported, shift, pressAt}}));
-    QCOMPARE(ups, (QList<MouseCall>{{reported, shift, releaseAt}}));
+    QCOMPARE(downs, (QList<MouseCall>{{reported, shift, {pressAt.x(), pressAt.y()}}}));
+    QCOMPARE(ups, (QList<MouseCall>{{reported, shift, {releaseAt.x(), releaseAt.y()}}}));
 }
 
 void ControlsTest::imageDoubleClickDeliversItsSecondPress()
@@ -182,7 +176,7 @@ void ControlsTest::imageDoubleClickDeliversItsSecondPress()
     const QPoint at(30, 40);
     QTest::mouseDClick(windowHandleOf(*image), Qt::LeftButton, {}, inWindow(*image, at));
 
-    const MouseCall call{MouseButton::Left, {}, at};
+    const MouseCall call{MouseButton::Left, {}, {at.x(), at.y()}};
     QCOMPARE(downs, (QList<MouseCall>{call, call}));
     QCOMPARE(ups, (QList<MouseCall>{call, call}));
 }

@@ -2,6 +2,7 @@
 // modal over every window, and the program goes on after it.
 #include "fault_box_watcher.h"
 #include "faults.h"
+#include "raising_handler.h"
 #include "test_window.h"
 
 #include <QLineEdit>
@@ -119,36 +120,18 @@ void FaultBoxTest::aWindowDisabledBeforeStaysDisabled()
 
 void FaultBoxTest::everyKindOfHandlerIsGuarded_data()
 {
-    QTest::addColumn<QString>("control");
+    QTest::addColumn<QString>("handler");
 
-    QTest::newRow("button click") << "button";
-    QTest::newRow("panel click") << "panel";
-    QTest::newRow("image mouse-down") << "image down";
-    QTest::newRow("image mouse-up") << "image up";
+    for (const char* handler : {"ButtonClick", "PanelClick", "ImageMouseDown", "ImageMouseUp"})
+        QTest::newRow(handler) << handler;
 }
 
 void FaultBoxTest::everyKindOfHandlerIsGuarded()
 {
-    QFETCH(QString, control);
+    QFETCH(QString, handler);
 
     TestWindow window;
-    auto* button = window.add<PushButton>(Rect{10, 10, 80, 25}, "go");
-    auto* panel = window.add<ClickablePanel>(Rect{10, 50, 80, 20}, "panel");
-    auto* image = window.add<ImageControl>(Rect{100, 10, 150, 150});
-    const auto raise = [] { throw EOverflow(); };
-    const auto raiseOnMouse = [](MouseButton, ShiftState, int, int) { throw EOverflow(); };
-    Control* target = image;
-    if (control == "button") {
-        button->onClick = raise;
-        target = button;
-    } else if (control == "panel") {
-        panel->onClick = raise;
-        target = panel;
-    } else if (control == "image down") {
-        image->onMouseDown = raiseOnMouse;
-    } else {
-        image->onMouseUp = raiseOnMouse;
-    }
+    Control* const target = &addRaisingHandler(window, handler.toStdString());
     QVERIFY(window.open());
     FaultBoxWatcher watcher;
 

@@ -6,27 +6,15 @@
 #include "clickable_panel.h"
 #include "edit_box.h"
 #include "image_control.h"
+#include "mouse_call.h"
 #include "push_button.h"
 #include "win32_text.h"
 
 #include <gtest/gtest.h>
 
 #include <memory>
-#include <ostream>
 
 namespace {
-
-struct MouseCall {
-    MouseButton button;
-    ShiftState shift;
-    Point at;
-    friend bool operator==(const MouseCall&, const MouseCall&) = default;
-    friend std::ostream& operator<<(std::ostream& out, const MouseCall& call)
-    {
-        return out << "{button " << static_cast<int>(call.button) << ", shift " << call.shift.shift
-                   << call.shift.control << call.shift.alt << ", at " << call.at.x << "," << call.at.y << "}";
-    }
-};
 
 // The system's flags for pressing and releasing each button.
 struct ButtonFlags {

@@ -3,11 +3,10 @@
 // the program goes on after it.
 #include "win32_test_support.h"
 
-#include "clickable_panel.h"
 #include "edit_box.h"
 #include "faults.h"
-#include "image_control.h"
 #include "push_button.h"
+#include "raising_handler.h"
 
 #include <gtest/gtest.h>
 
@@ -119,25 +118,8 @@ class GuardedHandler : public testing::TestWithParam<const char*> {};
 // An exception that crossed the message loop would end the program here.
 TEST_P(GuardedHandler, ShowsItsFault)
 {
-    const std::string control = GetParam();
     TestWindow window;
-    auto* button = window.add<PushButton>(Rect{10, 10, 80, 25}, "go");
-    auto* panel = window.add<ClickablePanel>(Rect{10, 50, 80, 20}, "panel");
-    auto* image = window.add<ImageControl>(Rect{100, 10, 150, 150});
-    const auto raise = [] { throw EOverflow(); };
-    const auto raiseOnMouse = [](MouseButton, ShiftState, int, int) { throw EOverflow(); };
-    Control* target = image;
-    if (control == "ButtonClick") {
-        button->onClick = raise;
-        target = button;
-    } else if (control == "PanelClick") {
-        panel->onClick = raise;
-        target = panel;
-    } else if (control == "ImageMouseDown") {
-        image->onMouseDown = raiseOnMouse;
-    } else {
-        image->onMouseUp = raiseOnMouse;
-    }
+    Control* const target = &addRaisingHandler(window, GetParam());
     ASSERT_TRUE(open(window.handle()));
     FaultBoxWatcher watcher;
 

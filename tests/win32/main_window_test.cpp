@@ -2,54 +2,21 @@
 // runs at (each case runs at 96 and at 120 pixels per inch): the stored
 // layout at its scaled places, the start state, the keyboard rules and the
 // scroll bars.
-#include "win32_test_support.h"
+#include "main_window_fixture.h"
 
-#include "Unit1.h"
 #include "test_density.h"
 #include "validation_messages.h"
 #include "win32_text.h"
 
 #include <gtest/gtest.h>
 
-#include <map>
-#include <memory>
-#include <optional>
-
 namespace {
 
 constexpr std::uint32_t silver = 0xC0C0C0;
 constexpr std::uint32_t red = 0xFF0000;
 
-// A fresh main window, fitted to the screen, shown and active, and attached
-// as the window the model reads, as the program's main block does.
-class MainWindowTest : public testing::Test {
+class MainWindowTest : public MainWindowFixture {
 protected:
-    void SetUp() override
-    {
-        form = std::make_unique<TForm1>();
-        Form1 = form.get();
-        modelInputs.emplace(*form);
-        form->scaleToScreen();
-        ASSERT_TRUE(open(window()));
-    }
-    void TearDown() override
-    {
-        modelInputs.reset();
-        Form1 = nullptr;
-    }
-
-    HWND window() const { return windowOf(*form).handle(); }
-    HWND control(const std::string& name) const
-    {
-        const std::map<std::string, const Control*> controls{
-            {"Image1", form->Image1}, {"Image2", form->Image2}, {"Image3", form->Image3},
-            {"Button1", form->Button1}, {"Panel1", form->Panel1}, {"Panel2", form->Panel2},
-            {"Panel3", form->Panel3}, {"Edit1", form->Edit1}, {"Edit2", form->Edit2},
-            {"Edit3", form->Edit3}, {"Edit4", form->Edit4}, {"Edit5", form->Edit5},
-            {"Edit6", form->Edit6}, {"Edit7", form->Edit7}, {"Edit8", form->Edit8},
-            {"Edit9", form->Edit9}};
-        return handleOf(*controls.at(name));
-    }
     // The density the case runs at, which the test program was asked for.
     static int density() { return requestedDensity().value_or(0); }
     static bool wholeTextSelected(HWND edit)
@@ -72,9 +39,6 @@ protected:
         GetClientRect(window(), &area);
         return {area.right, area.bottom};
     }
-
-    std::unique_ptr<TForm1> form;
-    std::optional<InputWindowAttachment> modelInputs; // while the form is open
 };
 
 // The classic face's "0" is 13 pixels high at 96 pixels per inch and 16 at
