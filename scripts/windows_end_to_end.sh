@@ -14,5 +14,9 @@ source scripts/x_session.sh
 
 program=${1:-build/windows/src/app/lepravo.exe}
 x_session_start --window-manager
-LEPRAVO_PROGRAM="scripts/wine.sh \"$program\"" \
-  scripts/wine_session.sh build/default/tests/e2e/e2e_tests "${@:2}"
+trap 'scripts/wine_session.sh stop >/dev/null 2>&1; x_session_stop' EXIT
+scripts/wine_session.sh start
+# The expected pictures are drawn at 96 pixels per inch; the widget tests
+# leave in the prefix the density they ran at last.
+scripts/wine.sh reg add 'HKCU\Control Panel\Desktop' /v LogPixels /t REG_DWORD /d 96 /f >/dev/null 2>&1
+LEPRAVO_PROGRAM="scripts/wine.sh \"$program\"" build/default/tests/e2e/e2e_tests "${@:2}"

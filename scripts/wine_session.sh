@@ -12,6 +12,9 @@
 # The prefix is scripts/wine.sh's: $WINEPREFIX, or build/wine-prefix.
 set -euo pipefail
 wine="$(dirname "$0")/wine.sh"
+# What keeps the desktop open (tests/windows/wine_desktop.cpp), from the
+# windows preset's build.
+desktop="${LEPRAVO_WINE_DESKTOP:-$(cd "$(dirname "$0")/.." && pwd)/build/windows/wine_desktop.exe}"
 
 # The server, and the services the first program starts, outlive this script:
 # they must not hold its output open, which whoever reads it would wait for.
@@ -22,11 +25,12 @@ start() {
   "$wine" wineserver --kill </dev/null >/dev/null 2>&1 || true
   "$wine" wineserver --wait </dev/null >/dev/null 2>&1
   "$wine" wineserver --persistent </dev/null >/dev/null 2>&1
-  # The desktop that windows open on. Otherwise the first program to open a
-  # window starts it, and it keeps that program's error output open until it
-  # closes, a second after the last program has gone. start.exe waits for it,
-  # and keeps it open, until the session ends.
-  "$wine" start.exe /wait explorer.exe /desktop </dev/null >/dev/null 2>&1 &
+  # The desktop that windows open on stays open while a program is attached
+  # to it; without one, Wine closes it a second after the last program has
+  # gone, and each windowed program after that waits for a new one. A program
+  # of ours stays attached until the session ends.
+  [ -f "$desktop" ] || { echo "wine_session.sh: no $desktop; build the windows preset first" >&2; exit 1; }
+  "$wine" "$desktop" </dev/null >/dev/null 2>&1 &
   # The first program warms Wine up. rundll32 opens a window of its own, so
   # it returns once the desktop is there (GetDesktopWindow does nothing).
   "$wine" rundll32.exe user32.dll,GetDesktopWindow </dev/null >/dev/null 2>&1
