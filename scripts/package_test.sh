@@ -55,7 +55,10 @@ install_and_run() {
   local deb=$1 emulator=$2
   DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -qq --no-install-recommends "./$deb" >/dev/null
   check_desktop
-  LEPRAVO_PROGRAM="$emulator $(command -v lepravo)" "$driver" --gtest_brief=1
+  # The program gets the runtime folder its desktop session would give it,
+  # the one the default build's tests use.
+  XDG_RUNTIME_DIR="$PWD/build/default/test-runtime" LEPRAVO_PROGRAM="$emulator $(command -v lepravo)" \
+    "$driver" --gtest_brief=1
   purge_and_check
 }
 
