@@ -14,7 +14,7 @@ set -euo pipefail
 wine="$(dirname "$0")/wine.sh"
 # What keeps the desktop open (tests/windows/wine_desktop.cpp), from the
 # windows preset's build.
-desktop="${LEPRAVO_WINE_DESKTOP:-$(cd "$(dirname "$0")/.." && pwd)/build/windows/wine_desktop.exe}"
+desktop="$(cd "$(dirname "$0")/.." && pwd)/build/windows/wine_desktop.exe"
 
 # The server, and the services the first program starts, outlive this script:
 # they must not hold its output open, which whoever reads it would wait for.
