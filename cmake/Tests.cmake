@@ -1,7 +1,7 @@
 include(GoogleTest)
 
 # How test programs are registered. Windows programs are cross-built and run
-# under Wine (scripts/wine.sh), which changes four things:
+# under Wine (scripts/wine_test.sh), which changes four things:
 #  - their GoogleTest main keeps carriage returns out of the list of cases
 #    that ctest reads, and runs them at the screen density they ask for
 #    (tests/windows/gtest_main.cpp);

@@ -7,7 +7,9 @@
 set -euo pipefail
 
 export WINEPREFIX="${WINEPREFIX:-$(cd "$(dirname "$0")/.." && pwd)/build/wine-prefix}"
-export WINEDEBUG=-all
+# Wine's own errors only, so that a program Wine fails to start says why;
+# but not wineboot's, which reports the menu builder turned off below.
+export WINEDEBUG=-all,err+all,err-wineboot
 # No Mono or Gecko installer prompts, and no shortcuts copied into the Linux
 # desktop's menus under $HOME.
 export WINEDLLOVERRIDES="mscoree,mshtml=;winemenubuilder.exe=d"
