@@ -6,9 +6,10 @@
 #
 # A GoogleTest program writes its first line as soon as it runs, so one that
 # fails having written nothing never reached its own code: Wine failed to
-# start it. That happens once in a few hundred test runs of a full lane and
-# says nothing of the code under test, so such a program is started once
-# more, saying so. A program that ran and failed is never run again.
+# start it. That is rare (seen once in a lane of 191 tests, then not in 700
+# starts since) and says nothing of the code under test, so such a program is
+# started once more, saying so. A program that ran and failed is never run
+# again.
 set -uo pipefail
 wine="$(dirname "$0")/wine.sh"
 written=$(mktemp)
