@@ -46,7 +46,7 @@ public:
         // One run in eight has a text that is out of range or not a number.
         const std::uint64_t spoiled = engine() % 56; // below 7 names the box
         if (spoiled < 7)
-            texts[spoiled] = spoiler();
+            texts[static_cast<std::size_t>(spoiled)] = spoiler();
         return texts;
     }
 
