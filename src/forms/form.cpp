@@ -32,14 +32,15 @@ void Form::scaleToDensity(int pixelsPerInch)
 
 void Form::scaleControls(int measuredTextHeight)
 {
-    if (measuredTextHeight == stored.textHeight)
+    if (measuredTextHeight == followedTextHeight)
         return;
     for (const auto& control : controls) {
-        Rect scaled = scaledEdges(control->geometry(), measuredTextHeight, stored.textHeight);
+        Rect scaled = scaledEdges(control->geometry(), measuredTextHeight, followedTextHeight);
         if (control->heightFollowsFont())
             scaled.height = measuredTextHeight + editBoxTextMargin;
         control->setGeometry(scaled);
     }
+    followedTextHeight = measuredTextHeight;
 }
 
 int Form::fontHeightAt(int pixelsPerInch) const

@@ -51,13 +51,14 @@ public:
     // Fits the window to a screen of `pixelsPerInch`: the font height is
     // rescaled by (pixelsPerInch / layout's pixelsPerInch), rounded, and the
     // controls then follow the measured height of "0" in that font (see
-    // scaleControls). Once per window: the controls' edges scale from where
-    // they stand.
+    // scaleControls). Called again when the window's screen changes density.
     void scaleToDensity(int pixelsPerInch);
-    // When `measuredTextHeight` differs from the layout's text height, every
-    // control's edges are multiplied by measuredTextHeight / textHeight and
-    // rounded halves away from zero; an edit box instead takes the height of a
-    // text line plus 8. The window's own position and size never change.
+    // When `measuredTextHeight` differs from the text height the controls
+    // follow (at first the layout's), every control's edges are multiplied by
+    // measuredTextHeight / that height and rounded halves away from zero, from
+    // where they stand; an edit box instead takes the height of a text line
+    // plus 8. The controls then follow `measuredTextHeight`. The window's own
+    // position and size never change.
     void scaleControls(int measuredTextHeight);
 
     Size scrollRange() const { return range; }
@@ -94,4 +95,5 @@ private:
     std::unique_ptr<WindowPeer> peer;
     std::vector<std::unique_ptr<Control>> controls; // in creation order; they go before the window
     Size range;
+    int followedTextHeight = stored.textHeight; // the text height the controls are scaled to, in pixels
 };

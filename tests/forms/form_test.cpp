@@ -48,6 +48,32 @@ TEST(Form, ControlsScaleByTheMeasuredTextHeight)
     }
 }
 
+// A window whose screen changes density scales again, from where its
+// controls stand, by the new text height over the one they follow.
+TEST(Form, ScalesAgainFromTheHeightItsControlsFollow)
+{
+    struct Row {
+        const char* name;
+        int first, second;
+        Rect image, edit;
+    };
+    const Row rows[] = {
+        {"the same height again: nothing moves", 24, 24, {228, 36, 518, 470}, {120, 108, 98, 32}},
+        {"back to the layout's height", 24, 16, {152, 24, 345, 313}, {80, 72, 65, 24}},
+        // from the edges at 24 (image 228..746 by 36..506, edit 120..218), by
+        // 4/3: right edges 994.7 and 290.7 round to 995 and 291, one past
+        // where scaling the layout once by 2 would put them
+        {"on to a larger height", 24, 32, {304, 48, 691, 627}, {160, 144, 131, 40}},
+    };
+    for (const Row& row : rows) {
+        TestForm form;
+        form.scaleControls(row.first);
+        form.scaleControls(row.second);
+        EXPECT_EQ(form.image->geometry(), row.image) << row.name;
+        EXPECT_EQ(form.edit->geometry(), row.edit) << row.name;
+    }
+}
+
 TEST(Form, DensityScalesThroughTheMeasuredHeightOfItsFont)
 {
     TestForm form;
