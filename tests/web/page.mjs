@@ -1,0 +1,164 @@
+// What the page's tests share: the browser, the page at a device pixel
+// ratio, its controls found as a user and a screen reader find them (by role
+// and name), the layout's scaling, the screen's pixels and the expected
+// pictures, which come from the model built for this machine.
+import { chromium } from 'playwright-core';
+import { execFileSync } from 'node:child_process';
+import { pathToFileURL } from 'node:url';
+import { decodePng } from './png.mjs';
+
+export const pagePath = required('LEPRAVO_PAGE'); // lepravo.html as built
+const expectedPlotTool = process.env.LEPRAVO_EXPECTED_PLOT; // tests/e2e/expected_plot of the host's build
+
+function required(name) {
+  if (!process.env[name]) throw new Error(`${name} is not set: the tests run from ctest (tests/web/CMakeLists.txt)`);
+  return process.env[name];
+}
+
+export const pageUrl = pathToFileURL(pagePath).href;
+
+// The ratios the tests run at, with what the window's face measures there:
+// 96 × the ratio pixels per inch make the face 13 × density / 120 pixels to
+// the em, whose line Qt measures on Linux as 11 and 15 pixels high.
+export const densities = [
+  { ratio: 1, fontPixels: 10, textHeight: 11 },
+  { ratio: 1.25, fontPixels: 13, textHeight: 15 },
+];
+
+// Debian's chromium, headless, asking the network for nothing of its own.
+export async function launch() {
+  return chromium.launch({
+    executablePath: process.env.LEPRAVO_CHROMIUM || '/usr/bin/chromium',
+    args: ['--no-sandbox', '--disable-gpu', '--disable-quic', '--no-first-run', '--disable-sync',
+      '--disable-background-networking', '--disable-component-update'],
+  });
+}
+
+// A fresh page at `ratio`, with what it says on its console and what it asks
+// the network for.
+export async function openPage(browser, { ratio = 1, url = pageUrl, width = 900, height = 560 } = {}) {
+  const context = await browser.newContext({ deviceScaleFactor: ratio, viewport: { width, height } });
+  const page = await context.newPage();
+  const problems = [];
+  const requests = [];
+  page.on('console', (message) => {
+    if (message.type() === 'error' || message.type() === 'warning') problems.push(`${message.type()}: ${message.text()}`);
+  });
+  page.on('pageerror', (error) => problems.push(`page error: ${error.message}`));
+  page.on('request', (request) => requests.push(request.url()));
+  await page.goto(url);
+  await page.getByRole('button', { name: 'grafico' }).waitFor();
+  await settled(page);
+  return { page, ratio, problems, requests, close: () => context.close() };
+}
+
+// After the frame that shows what the last event drew.
+export async function settled(page) {
+  await page.evaluate(() => new Promise((done) => requestAnimationFrame(() => requestAnimationFrame(done))));
+}
+
+export const inputNames = ['A', 'B', 'C', 'F', 'conigli', 'volpi', 'iterazioni'];
+export const presetTexts = ['1.1', '0.001', '0.99', '0.0002', '80', '70', '500'];
+
+export function controls(page) {
+  const button = (name) => page.getByRole('button', { name, exact: true });
+  return {
+    grafico: button('grafico'),
+    costanti: button('costanti'),
+    condizioni: button('Condizioni iniziali'),
+    iterazioni: button('numero iterazioni'),
+    inputs: inputNames.map((name) => page.getByRole('textbox', { name, exact: true })),
+    coordinate: page.getByRole('textbox', { name: 'coordinate', exact: true }),
+    error: page.getByRole('alert', { name: 'messaggio di errore' }),
+    plot: page.getByRole('img', { name: 'traiettoria di conigli e volpi' }),
+    faultBox: page.getByRole('alertdialog'),
+  };
+}
+
+export async function clickPresets(page) {
+  const c = controls(page);
+  for (const panel of [c.costanti, c.condizioni, c.iterazioni]) await panel.click();
+}
+
+// Replaces the seven inputs' texts, as a user selecting each and typing.
+export async function typeInputs(page, texts) {
+  const inputs = controls(page).inputs;
+  for (let box = 0; box < 7; ++box) await inputs[box].fill(texts[box]);
+}
+
+export async function pressGrafico(page) {
+  await controls(page).grafico.click();
+  await settled(page);
+}
+
+// The text of the error box, spaces kept.
+export async function errorText(page) {
+  return controls(page).error.evaluate((box) => box.textContent);
+}
+
+// The layout's scaling: units × measured / 16, halves away from zero.
+export function scaled(units, measured) {
+  const product = units * measured;
+  return Math.sign(product) * Math.floor((2 * Math.abs(product) + 16) / 32);
+}
+
+// A control's place in layout units, scaled: edges scaled, an edit box as
+// high as a text line and 8.
+export function scaledRect([left, top, width, height], textHeight, isEditBox = false) {
+  const l = scaled(left, textHeight), t = scaled(top, textHeight);
+  const r = scaled(left + width, textHeight), b = scaled(top + height, textHeight);
+  return { left: l, top: t, width: r - l, height: isEditBox ? textHeight + 8 : b - t };
+}
+
+// The size of the enlarged plot: the width reference's width, the height reference's height.
+export function plotSize(textHeight) {
+  return { width: scaled(1000, textHeight), height: scaled(500 - 192, textHeight) - scaled(-192, textHeight) };
+}
+
+// Where a control shows, in device pixels of the page.
+export async function deviceBox(locator, ratio) {
+  const box = await locator.boundingBox();
+  return { left: box.x * ratio, top: box.y * ratio, width: box.width * ratio, height: box.height * ratio };
+}
+
+// What the screen shows, one pixel per device pixel of the viewport:
+// { width, height, at(x, y) -> [r, g, b] }.
+export async function screenOf(page) {
+  return decodePng(await page.screenshot());
+}
+
+// The black pixels of what the plot area must show after "grafico" with
+// `texts` (the presets when none), as "x,y" strings, from the host's model.
+export function expectedPlot(size, texts = []) {
+  if (!expectedPlotTool) throw new Error('LEPRAVO_EXPECTED_PLOT is not set: the host build\'s expected_plot');
+  const lines = execFileSync(expectedPlotTool, [String(size.width), String(size.height), ...texts], { encoding: 'utf8' });
+  return new Set(lines.split('\n').filter(Boolean).map((line) => line.replace(' ', ',')));
+}
+
+// Where the screen's `area` (device pixels) differs from a black-on-white
+// picture: pixels that should be black and are not, white ones that are
+// not, and any other colour. Positions from the area's top-left corner.
+export function pictureDifferences(screen, area, expectedBlack) {
+  const differences = [];
+  for (let y = 0; y < area.height; ++y) {
+    for (let x = 0; x < area.width; ++x) {
+      const [r, g, b] = screen.at(area.left + x, area.top + y);
+      const shouldBeBlack = expectedBlack.has(`${x},${y}`);
+      const isBlack = r === 0 && g === 0 && b === 0, isWhite = r === 255 && g === 255 && b === 255;
+      if (shouldBeBlack ? !isBlack : !isWhite) differences.push(`(${x}, ${y}) is ${r},${g},${b}`);
+    }
+  }
+  return differences;
+}
+
+// The enlarged plot area's place on the screen, in device pixels, at a
+// layout scale of `textHeight`.
+export function plotArea(textHeight) {
+  return { left: scaled(152, textHeight), top: scaled(24, textHeight), ...plotSize(textHeight) };
+}
+
+// The mouse over the centre of the device pixel (x, y) of a control.
+export async function pointAt(page, locator, ratio, x, y) {
+  const box = await locator.boundingBox();
+  await page.mouse.move(box.x + (x + 0.5) / ratio, box.y + (y + 0.5) / ratio);
+}
