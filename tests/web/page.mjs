@@ -162,3 +162,24 @@ export async function pointAt(page, locator, ratio, x, y) {
   const box = await locator.boundingBox();
   await page.mouse.move(box.x + (x + 0.5) / ratio, box.y + (y + 0.5) / ratio);
 }
+
+// What assistive technology gets from the page: Chromium's accessibility
+// tree, its nodes that are not ignored, each { role, name, description,
+// value, properties: { name: value }, text } with `text` the names of its
+// static text below it, joined.
+export async function accessibleNodes(page) {
+  const session = await page.context().newCDPSession(page);
+  const { nodes } = await session.send('Accessibility.getFullAXTree');
+  await session.detach();
+  const byId = new Map(nodes.map((node) => [node.nodeId, node]));
+  const textBelow = (node) => (node.childIds || []).map((id) => byId.get(id)).filter(Boolean)
+    .map((child) => (child.role?.value === 'StaticText' ? child.name?.value ?? '' : textBelow(child))).join('');
+  return nodes.filter((node) => !node.ignored).map((node) => ({
+    role: node.role?.value,
+    name: node.name?.value ?? '',
+    description: node.description?.value ?? '',
+    value: node.value?.value,
+    properties: Object.fromEntries((node.properties || []).map((p) => [p.name, p.value?.value])),
+    text: textBelow(node),
+  }));
+}

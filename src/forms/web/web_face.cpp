@@ -148,6 +148,21 @@ std::vector<GlyphBitmap> sharpestBitmaps(const stbtt_fontinfo& info, const std::
 
 } // namespace
 
+int Face::advanceOf(int glyph, int pixelSize) const
+{
+    int advance = 0, leftBearing = 0;
+    stbtt_GetGlyphHMetrics(&info, glyph, &advance, &leftBearing);
+    return roundedPixels(advance, pixelSize, unitsPerEm);
+}
+
+int Face::textWidth(const std::string& text, int pixelSize) const
+{
+    int width = 0;
+    for (const int point : codePointsOf(text))
+        width += readable ? advanceOf(stbtt_FindGlyphIndex(&info, point), pixelSize) : 0;
+    return width;
+}
+
 Rect Face::drawText(std::uint32_t* pixels, Size size, Point at, const std::string& text, int pixelSize) const
 {
     if (!readable)
@@ -158,12 +173,9 @@ Rect Face::drawText(std::uint32_t* pixels, Size size, Point at, const std::strin
     std::vector<int> glyphs, penX;
     int pen = at.x;
     for (const int point : codePointsOf(text)) {
-        const int glyph = stbtt_FindGlyphIndex(&info, point);
-        int advance = 0, leftBearing = 0;
-        stbtt_GetGlyphHMetrics(&info, glyph, &advance, &leftBearing);
-        glyphs.push_back(glyph);
+        glyphs.push_back(stbtt_FindGlyphIndex(&info, point));
         penX.push_back(pen);
-        pen += roundedPixels(advance, pixelSize, unitsPerEm);
+        pen += advanceOf(glyphs.back(), pixelSize);
     }
     const Rect cells{at.x, at.y, pen - at.x, lineHeight(pixelSize)};
     fill(pixels, size, cells, white);

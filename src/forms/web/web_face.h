@@ -24,6 +24,9 @@ public:
     // face's ascent and descent for Windows (its OS/2 table), each rounded to
     // whole pixels, halves up, as Qt measures a face on Linux.
     int lineHeight(int pixelSize) const;
+    // The width of `text`'s cells: its characters' advances, each rounded to
+    // whole pixels.
+    int textWidth(const std::string& text, int pixelSize) const;
 
     // Writes `text` into `pixels` (`size` of them, row by row, 0xFFRRGGBB),
     // as CanvasHost::drawText says: a white cell for every character, as wide
@@ -35,6 +38,8 @@ public:
 
 private:
     int ascent(int pixelSize) const;
+    // A glyph's advance, rounded to whole pixels.
+    int advanceOf(int glyph, int pixelSize) const;
     // The scale of font units to pixels at `pixelSize` pixels to the em.
     float scaleAt(int pixelSize) const;
 

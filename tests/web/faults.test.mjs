@@ -1,0 +1,143 @@
+// The two arithmetic faults: the modal fault box with the program's name as
+// its caption, the stop icon and the message; the page behind it inert; the
+// ways to close it; the focus back where it was; the program going on.
+import { after, before, describe, it } from 'node:test';
+import assert from 'node:assert/strict';
+import {
+  accessibleNodes, clickPresets, controls, densities, errorText, launch, openPage, pressGrafico, screenOf, settled,
+} from './page.mjs';
+
+let browser;
+before(async () => { browser = await launch(); });
+after(async () => { await browser.close(); });
+
+const overflow = 'Floating point overflow.';
+const invalid = 'Invalid floating point operation.';
+
+// The presets with A too large to store: the overflow while it is read.
+async function raiseOverflow(page) {
+  await clickPresets(page);
+  await controls(page).inputs[0].fill('1e39');
+  await pressGrafico(page);
+}
+
+// 80 rabbits and no foxes grow past the 32-bit range within 500 steps.
+async function raiseInvalidOperation(page) {
+  await clickPresets(page);
+  await controls(page).inputs[5].fill('0');
+  await pressGrafico(page);
+}
+
+// How many pixels of the fault box are the stop icon's red.
+async function redPixelsIn(page, box) {
+  const screen = await screenOf(page);
+  const { x, y, width, height } = await box.boundingBox();
+  const ratio = await page.evaluate(() => devicePixelRatio);
+  let red = 0;
+  for (let row = Math.ceil(y * ratio); row < (y + height) * ratio; ++row)
+    for (let column = Math.ceil(x * ratio); column < (x + width) * ratio; ++column) {
+      const [r, g, b] = screen.at(column, row);
+      red += r > 200 && g < 40 && b < 40;
+    }
+  return red;
+}
+
+async function focusedName(page) {
+  return page.evaluate(() => document.activeElement.getAttribute('aria-label') || document.activeElement.textContent);
+}
+
+for (const { ratio } of densities) {
+  describe(`at a device pixel ratio of ${ratio}`, () => {
+    for (const [name, raise, message] of [['overflow', raiseOverflow, overflow], ['invalid operation', raiseInvalidOperation, invalid]]) {
+      it(`shows the ${name} in the fault box, and the program goes on after OK`, async () => {
+        const { page, problems, close } = await openPage(browser, { ratio });
+        await raise(page);
+        const box = page.getByRole('alertdialog', { name: 'lepravo', exact: true });
+        await box.waitFor();
+        assert.equal(await box.getByText(message, { exact: true }).count(), 1, 'the message shows');
+        const dialog = (await accessibleNodes(page)).find((node) => node.role === 'alertdialog');
+        assert.equal(dialog.description, message, 'and describes the box');
+        assert.ok(await redPixelsIn(page, box) > 200, 'the stop icon shows');
+        assert.equal(await focusedName(page), 'OK');
+
+        await box.getByRole('button', { name: 'OK' }).click();
+        assert.equal(await box.isVisible(), false);
+        // The plot shows the axes the handler drew before the fault, and
+        // mended inputs draw again.
+        await controls(page).inputs[0].fill('1.1');
+        await controls(page).inputs[5].fill('70');
+        await pressGrafico(page);
+        assert.equal(await box.isVisible(), false);
+        assert.equal(await controls(page).coordinate.inputValue(), 'coordinate');
+        assert.deepEqual(problems, []);
+        await close();
+      });
+    }
+
+    it('keeps the page behind inert and the focus on OK while it is open', async () => {
+      const { page, close } = await openPage(browser, { ratio });
+      await raiseOverflow(page);
+      const box = controls(page).faultBox;
+      await box.waitFor();
+      for (let k = 0; k < 3; ++k) {
+        await page.keyboard.press('Tab');
+        assert.equal(await focusedName(page), 'OK');
+      }
+      await page.keyboard.press('Shift+Tab');
+      assert.equal(await focusedName(page), 'OK');
+      // A click on a panel behind it fills nothing in.
+      await controls(page).inputs[0].evaluate((input) => { input.value = 'typed'; });
+      const panel = await controls(page).costanti.boundingBox();
+      await page.mouse.click(panel.x + panel.width / 2, panel.y + panel.height / 2);
+      assert.equal(await controls(page).inputs[0].inputValue(), 'typed');
+      assert.equal(await controls(page).grafico.isEnabled(), true);
+      const names = (await accessibleNodes(page)).map((node) => node.name);
+      assert.ok(names.includes('OK') && !names.includes('grafico'), 'assistive technology sees only the box');
+      await close();
+    });
+
+    for (const way of ['Enter', 'Space', 'Escape', 'OK']) {
+      it(`closes with ${way} and gives the focus back where it was`, async () => {
+        const { page, close } = await openPage(browser, { ratio });
+        await clickPresets(page);
+        await controls(page).inputs[0].fill('1e39');
+        // Enter on grafico, which keeps the focus.
+        await controls(page).grafico.focus();
+        await page.keyboard.press('Enter');
+        const box = controls(page).faultBox;
+        await box.waitFor();
+        if (way === 'OK') await box.getByRole('button', { name: 'OK' }).click();
+        else await page.keyboard.press(way);
+        await settled(page);
+        assert.equal(await box.isVisible(), false);
+        assert.equal(await focusedName(page), 'grafico');
+        await close();
+      });
+    }
+
+    it('shows a fault of the release after a press on the plot', async () => {
+      const { page, close } = await openPage(browser, { ratio });
+      await clickPresets(page);
+      await pressGrafico(page);
+      await controls(page).inputs[5].fill('0');
+      await controls(page).plot.click({ position: { x: 40, y: 40 } });
+      const box = controls(page).faultBox;
+      await box.waitFor();
+      assert.equal(await box.getByText(invalid, { exact: true }).count(), 1);
+      await page.keyboard.press('Enter');
+      assert.equal(await box.isVisible(), false);
+      assert.equal(await controls(page).error.count(), 0, 'the inputs were in range');
+      await close();
+    });
+  });
+}
+
+describe('the message box of a rejected input', () => {
+  it('is no fault: no box opens', async () => {
+    const { page, close } = await openPage(browser);
+    await page.keyboard.press('Enter');
+    assert.equal(await errorText(page), ' non va bene,scegli A fra 1 e 1.5, esclusi ');
+    assert.equal(await controls(page).faultBox.isVisible(), false);
+    await close();
+  });
+});

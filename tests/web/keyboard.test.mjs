@@ -1,0 +1,90 @@
+// The keyboard: Tab and Shift+Tab round the form's order, the text selected
+// when Tab enters an edit box, Enter and Space on grafico, Enter in an edit
+// box pressing nothing.
+import { after, before, describe, it } from 'node:test';
+import assert from 'node:assert/strict';
+import { clickPresets, controls, densities, errorText, inputNames, launch, openPage, pressGrafico, settled } from './page.mjs';
+
+let browser;
+before(async () => { browser = await launch(); });
+after(async () => { await browser.close(); });
+
+const messageForA = ' non va bene,scegli A fra 1 e 1.5, esclusi ';
+
+// The accessible name of the focused control, and whether its whole text is selected.
+function focused(page) {
+  return page.evaluate(() => {
+    const element = document.activeElement;
+    const name = element.getAttribute('aria-label') || element.textContent;
+    const text = element.value ?? element.textContent;
+    const selection = element.value !== undefined
+      ? element.value.slice(element.selectionStart, element.selectionEnd) : String(getSelection());
+    return { name, wholeTextSelected: text.length > 0 && selection === text };
+  });
+}
+
+async function focusOrder(page, key, steps) {
+  const names = [];
+  for (let k = 0; k < steps; ++k) {
+    await page.keyboard.press(key);
+    names.push((await focused(page)).name);
+  }
+  return names;
+}
+
+for (const { ratio } of densities) {
+  describe(`at a device pixel ratio of ${ratio}`, () => {
+    it('Tab goes round grafico and the visible edit boxes, passing the panels by', async () => {
+      const { page, close } = await openPage(browser, { ratio });
+      assert.deepEqual(await focusOrder(page, 'Tab', 9), [...inputNames, 'grafico', 'A']);
+      assert.deepEqual(await focusOrder(page, 'Shift+Tab', 2), ['grafico', 'iterazioni']);
+      // Shown later, the error box and the coordinate box join at the end.
+      await controls(page).grafico.focus();
+      await page.keyboard.press('Enter');
+      assert.deepEqual(await focusOrder(page, 'Tab', 10),
+        [...inputNames, 'messaggio di errore', 'coordinate', 'grafico']);
+      await close();
+    });
+
+    it('selects an edit box\'s whole text when Tab enters it, not when a click does', async () => {
+      const { page, close } = await openPage(browser, { ratio });
+      for (const name of inputNames) {
+        await page.keyboard.press('Tab');
+        assert.deepEqual(await focused(page), { name, wholeTextSelected: true });
+      }
+      await controls(page).inputs[2].click();
+      assert.deepEqual(await focused(page), { name: 'C', wholeTextSelected: false });
+      // Typing after Tab replaces the text.
+      await page.keyboard.press('Tab');
+      await page.keyboard.type('80');
+      assert.equal(await controls(page).inputs[3].inputValue(), '80');
+      await close();
+    });
+
+    // Right after the start the boxes hold their labels, so a press shows the message for A.
+    for (const key of ['Enter', 'Space']) {
+      it(`${key} on grafico presses it`, async () => {
+        const { page, close } = await openPage(browser, { ratio });
+        await page.keyboard.press(key);
+        await settled(page);
+        assert.equal(await errorText(page), messageForA);
+        await close();
+      });
+    }
+
+    it('Enter in an edit box presses nothing', async () => {
+      const { page, close } = await openPage(browser, { ratio });
+      await clickPresets(page);
+      for (const input of controls(page).inputs) {
+        await input.focus();
+        await page.keyboard.press('Enter');
+      }
+      await settled(page);
+      assert.equal(await controls(page).coordinate.count(), 0, 'the coordinate box shows from the first drawing on');
+      assert.equal(await controls(page).error.count(), 0);
+      await pressGrafico(page);
+      assert.equal(await controls(page).coordinate.count(), 1, 'grafico itself still draws');
+      await close();
+    });
+  });
+}

@@ -1,0 +1,81 @@
+// The page opened from disk and from a web server on this machine: it asks
+// for nothing but itself, says nothing on the console, and names the program
+// after the page's file, as the desktop names it after its executable.
+import { after, before, describe, it } from 'node:test';
+import assert from 'node:assert/strict';
+import { createServer } from 'node:http';
+import { readFileSync } from 'node:fs';
+import { accessibleNodes, clickPresets, controls, launch, openPage, pageUrl, pagePath, pressGrafico } from './page.mjs';
+
+let browser, server, origin;
+const served = []; // the paths the server was asked for
+before(async () => {
+  browser = await launch();
+  const page = readFileSync(pagePath);
+  // The page at any path that ends in .html, and for a folder.
+  server = createServer((request, response) => {
+    served.push(request.url);
+    const path = new URL(request.url, 'http://localhost').pathname;
+    if (path.endsWith('.html') || path.endsWith('/')) {
+      response.writeHead(200, { 'content-type': 'text/html; charset=utf-8' });
+      response.end(page);
+    } else {
+      response.writeHead(404);
+      response.end();
+    }
+  });
+  await new Promise((listening) => server.listen(0, '127.0.0.1', listening));
+  origin = `http://127.0.0.1:${server.address().port}`;
+});
+after(async () => {
+  await browser.close();
+  await new Promise((closed) => server.close(closed));
+});
+
+// The caption of the fault box: the overflow of a value too large to store.
+async function faultCaption(page) {
+  await clickPresets(page);
+  await controls(page).inputs[0].fill('1e39');
+  await pressGrafico(page);
+  await controls(page).faultBox.waitFor();
+  return (await accessibleNodes(page)).find((node) => node.role === 'alertdialog').name;
+}
+
+// Requests for anything but the page itself; inline data is part of it.
+function otherRequests(requests, url) {
+  return requests.filter((request) => request !== url && !request.startsWith('data:'));
+}
+
+describe('opened from disk', () => {
+  it('asks for nothing but itself and says nothing on the console', async () => {
+    const { page, requests, problems, close } = await openPage(browser);
+    await clickPresets(page);
+    await pressGrafico(page);
+    assert.deepEqual(otherRequests(requests, pageUrl), []);
+    assert.deepEqual(problems, []);
+    assert.equal(await faultCaption(page), 'lepravo');
+    await close();
+  });
+});
+
+describe('served from 127.0.0.1', () => {
+  const cases = [
+    { path: '/lepravo.html', caption: 'lepravo' },
+    // A copy under another name: cut at its first dot, all but its first letter small.
+    { path: '/copie/LePRAVO.Test.html', caption: 'Lepravo' },
+    { path: '/una%20cartella/', caption: 'lepravo' },
+  ];
+  for (const { path, caption } of cases) {
+    it(`at ${path}: asks for nothing else, is titled lepravo, and its faults say ${caption}`, async () => {
+      served.length = 0;
+      const url = origin + path;
+      const { page, requests, problems, close } = await openPage(browser, { url });
+      assert.equal(await page.title(), 'lepravo');
+      assert.equal(await faultCaption(page), caption);
+      assert.deepEqual(otherRequests(requests, url), []);
+      assert.deepEqual(served, [path], 'not even a favicon');
+      assert.deepEqual(problems, []);
+      await close();
+    });
+  }
+});

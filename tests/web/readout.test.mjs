@@ -1,0 +1,97 @@
+// The read-out: a press on the plot writes the coordinates under the pointer
+// next to it and into the coordinate box, with any button; the release
+// blanks the label and draws the axes and the trajectory again, wherever the
+// release happens.
+import { after, before, describe, it } from 'node:test';
+import assert from 'node:assert/strict';
+import {
+  clickPresets, controls, densities, errorText, expectedPlot, launch, openPage, pictureDifferences, plotArea,
+  pointAt, pressGrafico, scaled, screenOf, settled,
+} from './page.mjs';
+
+let browser;
+before(async () => { browser = await launch(); });
+after(async () => { await browser.close(); });
+
+// Black pixels of the screen in `box` (relative to the plot area) that the
+// plot itself does not have: the label's ink.
+function labelInk(screen, area, expected, box) {
+  let ink = 0;
+  for (let y = box.top; y < box.top + box.height; ++y)
+    for (let x = box.left; x < box.left + box.width; ++x) {
+      const [r, g, b] = screen.at(area.left + x, area.top + y);
+      ink += r === 0 && g === 0 && b === 0 && !expected.has(`${x},${y}`);
+    }
+  return ink;
+}
+
+for (const { ratio, textHeight } of densities) {
+  describe(`at a device pixel ratio of ${ratio}`, () => {
+    it('labels the point under the pointer while any button is held, and erases the label on release', async () => {
+      const { page, close } = await openPage(browser, { ratio, width: 1000, height: 700 });
+      await clickPresets(page);
+      await pressGrafico(page);
+      const c = controls(page);
+      const area = plotArea(textHeight);
+      const expected = expectedPlot(area);
+      // 80 rabbits and 70 foxes: the trajectory's first point.
+      const at = { x: 80 + 10, y: area.height - 70 - 20 };
+      for (const button of ['left', 'right', 'middle']) {
+        await pointAt(page, c.plot, ratio, at.x, at.y);
+        await page.mouse.down({ button });
+        await settled(page);
+        assert.equal(await c.coordinate.inputValue(), '80  70', button);
+        const held = await screenOf(page);
+        assert.ok(labelInk(held, area, expected, { left: at.x, top: at.y, width: 60, height: 15 }) > 20,
+          `${button}: the label is written right of and below the pointer`);
+        await page.mouse.up({ button });
+        await settled(page);
+        assert.deepEqual(pictureDifferences(await screenOf(page), area, expected).slice(0, 5), [],
+          `${button}: the release leaves the plot as drawn`);
+        assert.equal(await c.coordinate.inputValue(), '80  70', `${button}: the box keeps the label`);
+      }
+      await close();
+    });
+
+    it('reads negative coordinates left of and below the axes', async () => {
+      const { page, close } = await openPage(browser, { ratio });
+      await clickPresets(page);
+      await pressGrafico(page);
+      const area = plotArea(textHeight);
+      await pointAt(page, controls(page).plot, ratio, 10 - 5, area.height - 20 + 3);
+      await page.mouse.down();
+      assert.equal(await controls(page).coordinate.inputValue(), '-5  -3');
+      await page.mouse.up();
+      await close();
+    });
+
+    it('hears the release outside the plot, and then checks the inputs again', async () => {
+      const { page, close } = await openPage(browser, { ratio });
+      await clickPresets(page);
+      await pressGrafico(page);
+      await controls(page).inputs[0].fill('2');
+      await pointAt(page, controls(page).plot, ratio, 200, 100);
+      await page.mouse.down();
+      const panel = await controls(page).costanti.boundingBox();
+      await page.mouse.move(panel.x + 5, panel.y + 5, { steps: 4 });
+      await page.mouse.up();
+      await settled(page);
+      assert.equal(await errorText(page), ' non va bene,scegli A fra 1 e 1.5, esclusi ');
+      assert.equal(await controls(page).plot.count(), 0, 'the plot is hidden');
+      await close();
+    });
+
+    it('reads the plot at its first size before any drawing', async () => {
+      const { page, close } = await openPage(browser, { ratio });
+      const height = scaled(24 + 313, textHeight) - scaled(24, textHeight);
+      await pointAt(page, controls(page).plot, ratio, 50, 60);
+      await page.mouse.down();
+      assert.equal(await controls(page).coordinate.count(), 0, 'the coordinate box shows from the first drawing on');
+      await page.mouse.up();
+      await settled(page);
+      assert.equal(await controls(page).coordinate.inputValue(), `40  ${height - 60 - 20}`);
+      assert.equal(await errorText(page), ' non va bene,scegli A fra 1 e 1.5, esclusi ');
+      await close();
+    });
+  });
+}
