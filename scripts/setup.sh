@@ -35,6 +35,7 @@ test_packages=(
   xvfb xauth openbox xdotool x11-utils x11-apps imagemagick       # the end-to-end test in its own X server
   python3-pyatspi at-spi2-core dbus                               # the screen-reader test
   dpkg-dev file lintian desktop-file-utils appstream              # the Debian packages and their checks
+  emscripten libstb-dev chromium                                  # the page, built to WebAssembly, in a real browser
 )
 
 # The tests that build for other machines: only an amd64 host has all their
@@ -50,6 +51,9 @@ amd64_test_packages=(
 
 if $with_tests; then
   packages+=("${test_packages[@]}")
+  # The page's test driver comes from npm. A node installed from elsewhere
+  # brings its own npm, which Debian's would clash with.
+  command -v npm >/dev/null || packages+=(nodejs npm)
   if [ "$(dpkg --print-architecture)" = amd64 ]; then
     packages+=("${amd64_test_packages[@]}")
   fi

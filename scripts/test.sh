@@ -2,7 +2,8 @@
 # Set up, build and run every test: the ordinary build with all its suites,
 # the same suites under ASan and UBSan, the arm64 build with its suites and
 # the end-to-end test under qemu, the Windows build with its suites and the
-# end-to-end test under Wine, the Debian packages and the Windows installer,
+# end-to-end test under Wine, the page built to WebAssembly with its suites
+# under node and in chromium, the Debian packages and the Windows installer,
 # then bounded fuzzing runs. Warnings are errors in every build.
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -48,6 +49,16 @@ ctest --preset windows -j2
 # expected pictures come from the x86-64 Linux model.
 part "windows end to end"
 scripts/windows_end_to_end.sh build/windows/src/app/lepravo.exe --gtest_brief=1
+
+# The page: the model's, the core's and the face's suites under node, and the
+# page in Debian's chromium, driven by Playwright from npm (pinned in
+# tests/web/package-lock.json; it never downloads a browser). Its pictures
+# come from the ordinary build's model.
+part "web build"
+configure web -DLEPRAVO_EXPECTED_PLOT="$PWD/build/default/tests/e2e/expected_plot"
+PLAYWRIGHT_SKIP_BROWSER_DOWNLOAD=1 npm ci --prefix tests/web --no-audit --no-fund --loglevel=error
+cmake --build --preset web -j2
+ctest --preset web -j2
 
 part "packages"
 scripts/package_test.sh
