@@ -2,10 +2,12 @@
 // ratio, its controls found as a user and a screen reader find them (by role
 // and name), the layout's scaling, the screen's pixels and the expected
 // pictures, which come from the model built for this machine.
-import { chromium } from 'playwright-core';
+import { launch } from './browser.mjs';
 import { execFileSync } from 'node:child_process';
 import { pathToFileURL } from 'node:url';
 import { decodePng } from './png.mjs';
+
+export { launch };
 
 export const pagePath = required('LEPRAVO_PAGE'); // lepravo.html as built
 const expectedPlotTool = process.env.LEPRAVO_EXPECTED_PLOT; // tests/e2e/expected_plot of the host's build
@@ -24,15 +26,6 @@ export const densities = [
   { ratio: 1, fontPixels: 10, textHeight: 11 },
   { ratio: 1.25, fontPixels: 13, textHeight: 15 },
 ];
-
-// Debian's chromium, headless, asking the network for nothing of its own.
-export async function launch() {
-  return chromium.launch({
-    executablePath: process.env.LEPRAVO_CHROMIUM || '/usr/bin/chromium',
-    args: ['--no-sandbox', '--disable-gpu', '--disable-quic', '--no-first-run', '--disable-sync',
-      '--disable-background-networking', '--disable-component-update'],
-  });
-}
 
 // A fresh page at `ratio`, with what it says on its console and what it asks
 // the network for.
