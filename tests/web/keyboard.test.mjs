@@ -72,6 +72,32 @@ for (const { ratio } of densities) {
       });
     }
 
+    it('keeps the focus where it is when a panel or the plot is clicked', async () => {
+      const { page, close } = await openPage(browser, { ratio });
+      const c = controls(page);
+      await c.inputs[4].focus();
+      for (const panel of [c.costanti, c.condizioni, c.iterazioni]) await panel.click();
+      assert.equal((await focused(page)).name, 'conigli');
+      await pressGrafico(page);
+      await c.inputs[1].focus();
+      await c.plot.click({ position: { x: 30, y: 30 } });
+      assert.equal((await focused(page)).name, 'B');
+      await close();
+    });
+
+    // Only assistive technology can press grafico while the error box keeps the focus.
+    it('moves the focus on from the error box when it hides', async () => {
+      const { page, close } = await openPage(browser, { ratio });
+      await page.keyboard.press('Enter');
+      await clickPresets(page);
+      await controls(page).error.focus();
+      await controls(page).grafico.evaluate((button) => button.click());
+      await settled(page);
+      assert.equal(await controls(page).error.count(), 0);
+      assert.equal((await focused(page)).name, 'coordinate');
+      await close();
+    });
+
     it('Enter in an edit box presses nothing', async () => {
       const { page, close } = await openPage(browser, { ratio });
       await clickPresets(page);

@@ -53,6 +53,23 @@ for (const { ratio, textHeight } of densities) {
       await close();
     });
 
+    it('hears a second button pressed while one is held as another press', async () => {
+      const { page, close } = await openPage(browser, { ratio });
+      await clickPresets(page);
+      await pressGrafico(page);
+      const c = controls(page);
+      const height = plotArea(textHeight).height;
+      await pointAt(page, c.plot, ratio, 110, height - 120);
+      await page.mouse.down({ button: 'left' });
+      assert.equal(await c.coordinate.inputValue(), '100  100');
+      await pointAt(page, c.plot, ratio, 60, height - 70);
+      await page.mouse.down({ button: 'right' });
+      assert.equal(await c.coordinate.inputValue(), '50  50');
+      await page.mouse.up({ button: 'right' });
+      await page.mouse.up({ button: 'left' });
+      await close();
+    });
+
     it('reads negative coordinates left of and below the axes', async () => {
       const { page, close } = await openPage(browser, { ratio });
       await clickPresets(page);

@@ -165,8 +165,9 @@ mergeInto(LibraryManager.library, {
 
     // Every button's press and release reaches the image; the pointer is
     // captured from the first press until the last release, so the release
-    // comes wherever it happens. Pressing on it leaves the focus alone and
-    // starts no scrolling; its context menu is the program's business.
+    // comes wherever it happens. A press on it makes no mouse events of its
+    // own, so it leaves the focus alone and starts no scrolling; its context
+    // menu and its middle click are the program's business.
     listenToImage: function (item) {
       var canvas = item.element;
       var bitOf = function (button) { return button === 1 ? 4 : button === 2 ? 2 : 1; };
@@ -201,7 +202,6 @@ mergeInto(LibraryManager.library, {
         item.pointer = null;
         _lepravo_image_hold_lost(item.peer);
       });
-      canvas.addEventListener('mousedown', function (event) { event.preventDefault(); });
       canvas.addEventListener('auxclick', function (event) { event.preventDefault(); });
       canvas.addEventListener('contextmenu', function (event) { event.preventDefault(); });
     },
@@ -267,9 +267,6 @@ mergeInto(LibraryManager.library, {
       box.text.textContent = fault.text;
       box.dialog.showModal();
       box.ok.focus();
-      // The window behind is no longer the active one; it lets go of the
-      // mouse once the handler that raised the fault has returned.
-      queueMicrotask(Page.endHolds);
     },
 
     faultBoxClosed: function () {
