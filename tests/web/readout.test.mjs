@@ -53,6 +53,22 @@ for (const { ratio, textHeight } of densities) {
       await close();
     });
 
+    it('leaves the label where the button went down when it comes up far from there', async () => {
+      const { page, close } = await openPage(browser, { ratio, width: 1000, height: 700 });
+      await clickPresets(page);
+      await pressGrafico(page);
+      const area = plotArea(textHeight);
+      const expected = expectedPlot(area);
+      const label = { left: 400, top: 100, width: 60, height: 15 };
+      await pointAt(page, controls(page).plot, ratio, label.left, label.top);
+      await page.mouse.down();
+      await pointAt(page, controls(page).plot, ratio, 400, 250);
+      await page.mouse.up();
+      await settled(page);
+      assert.ok(labelInk(await screenOf(page), area, expected, label) > 20, 'the label stays');
+      await close();
+    });
+
     it('hears a second button pressed while one is held as another press', async () => {
       const { page, close } = await openPage(browser, { ratio });
       await clickPresets(page);
