@@ -53,6 +53,9 @@ describe('opened from disk', () => {
     await pressGrafico(page);
     assert.deepEqual(otherRequests(requests, pageUrl), []);
     assert.deepEqual(problems, []);
+    // Its text is set in the face it carries, whatever the machine has installed.
+    assert.deepEqual(await page.evaluate(() => [...document.fonts].map((face) => [face.family.replace(/"/g, ''), face.status])),
+      [['Liberation Sans Narrow', 'loaded']]);
     assert.equal(await faultCaption(page), 'lepravo');
     await close();
   });

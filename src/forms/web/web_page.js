@@ -45,22 +45,27 @@ mergeInto(LibraryManager.library, {
       return (event.shiftKey ? 1 : 0) | (event.ctrlKey ? 2 : 0) | (event.altKey ? 4 : 0);
     },
 
-    // What the program measures and writes its labels in: the face that the
-    // page embeds, read from its own style sheet.
+    // The window's face, which the page carries as base64 in a block of its
+    // own: the program measures and writes its labels in it, and the page's
+    // text is set in it.
+    face: null,
     faceBytes: function () {
-      var style = document.getElementById('lepravo-face');
-      var found = style && /base64,([A-Za-z0-9+\/=]+)/.exec(style.textContent);
-      if (!found) return new Uint8Array(0);
-      var text = atob(found[1]);
-      var bytes = new Uint8Array(text.length);
-      for (var k = 0; k < text.length; ++k) bytes[k] = text.charCodeAt(k);
-      return bytes;
+      if (!Page.face) {
+        var text = atob(document.getElementById('lepravo-face').textContent.trim());
+        Page.face = new Uint8Array(text.length);
+        for (var k = 0; k < text.length; ++k) Page.face[k] = text.charCodeAt(k);
+      }
+      return Page.face;
     },
 
     start: function () {
-      // The program lays out its window only once the face is there.
+      // The program lays out its window only once the face is there. Made
+      // from the bytes the program reads too, it costs the page no second
+      // decoding, as a style sheet's data address would.
+      var face = new FontFace('Liberation Sans Narrow', Page.faceBytes());
+      document.fonts.add(face);
       addRunDependency('face');
-      document.fonts.load('13px "Liberation Sans Narrow"').finally(function () {
+      face.load().finally(function () {
         removeRunDependency('face');
       });
       document.addEventListener('keydown', Page.keyDown, true);
