@@ -32,10 +32,11 @@ function(lepravo_web_page target)
   set_target_properties(${target} PROPERTIES SUFFIX .html LINK_DEPENDS ${shell})
   # Only what a page uses: no file system, no code for node; memory grows
   # with the plot's canvas on a dense screen. The page is not minified: the
-  # face's licence stays in it.
+  # face's licence stays in it. Its WebAssembly is small enough to compile
+  # at once, so the window is made while the page is parsed and shows in
+  # its first frame.
   target_link_options(${target} PRIVATE --shell-file ${shell} -sENVIRONMENT=web -sFILESYSTEM=0
-                      -sALLOW_MEMORY_GROWTH=1
-                      -sMINIFY_HTML=0)
+                      -sALLOW_MEMORY_GROWTH=1 -sMINIFY_HTML=0 -sWASM_ASYNC_COMPILATION=0)
   # main() hands the thread back to the page by unwinding its own frame with a
   # JavaScript exception. Compiled with C++ exceptions, that unwinding would
   # run the destructors of the application and its windows on its way out.

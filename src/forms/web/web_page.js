@@ -51,9 +51,14 @@ mergeInto(LibraryManager.library, {
     face: null,
     faceBytes: function () {
       if (!Page.face) {
-        var text = atob(document.getElementById('lepravo-face').textContent.trim());
-        Page.face = new Uint8Array(text.length);
-        for (var k = 0; k < text.length; ++k) Page.face[k] = text.charCodeAt(k);
+        var base64 = document.getElementById('lepravo-face').textContent.trim();
+        if (Uint8Array.fromBase64) {
+          Page.face = Uint8Array.fromBase64(base64);
+        } else {
+          var text = atob(base64);
+          Page.face = new Uint8Array(text.length);
+          for (var k = 0; k < text.length; ++k) Page.face[k] = text.charCodeAt(k);
+        }
       }
       return Page.face;
     },
@@ -61,13 +66,16 @@ mergeInto(LibraryManager.library, {
     start: function () {
       // The program lays out its window only once the face is there. Made
       // from the bytes the program reads too, it costs the page no second
-      // decoding, as a style sheet's data address would.
+      // decoding, as a style sheet's data address would; a browser that
+      // reads them at once (Chromium does) has it before the program starts.
       var face = new FontFace('Liberation Sans Narrow', Page.faceBytes());
       document.fonts.add(face);
-      addRunDependency('face');
-      face.load().finally(function () {
-        removeRunDependency('face');
-      });
+      if (face.status !== 'loaded') {
+        addRunDependency('face');
+        face.load().finally(function () {
+          removeRunDependency('face');
+        });
+      }
       document.addEventListener('keydown', Page.keyDown, true);
       // A window that is no longer active lets go of the mouse.
       window.addEventListener('blur', Page.endHolds);
