@@ -61,6 +61,42 @@ describe('opened from disk', () => {
   });
 });
 
+// Browsers that decode base64 only through atob, and that read a face's
+// bytes in the background, as some still do.
+describe('in a browser that takes its time over the face', () => {
+  it('decodes the face itself and makes the window once the face is read', async () => {
+    const context = await browser.newContext();
+    await context.addInitScript(() => {
+      delete Uint8Array.fromBase64;
+      const NativeFontFace = FontFace;
+      window.FontFace = function (family, source) {
+        const face = new NativeFontFace(family, source);
+        let read = false;
+        Object.defineProperty(face, 'status', { get: () => (read ? 'loaded' : 'loading') });
+        const load = face.load.bind(face);
+        face.load = () => new Promise((later) => setTimeout(later, 100)).then(load).then((loaded) => {
+          read = true;
+          window.faceReadAt = performance.now();
+          return loaded;
+        });
+        return face;
+      };
+      new MutationObserver(() => {
+        if (!window.windowMadeAt && document.querySelector('[role=region]')) window.windowMadeAt = performance.now();
+      }).observe(document, { childList: true, subtree: true });
+    });
+    const page = await context.newPage();
+    await page.goto(pageUrl);
+    await clickPresets(page);
+    await pressGrafico(page);
+    const [faceReadAt, windowMadeAt] = await page.evaluate(() => [window.faceReadAt, window.windowMadeAt]);
+    assert.ok(faceReadAt > 0 && windowMadeAt >= faceReadAt, `face read at ${faceReadAt} ms, window made at ${windowMadeAt} ms`);
+    assert.equal(await controls(page).coordinate.isVisible(), true);
+    assert.deepEqual(await page.evaluate(() => [...document.fonts].map((face) => face.status)), ['loaded']);
+    await context.close();
+  });
+});
+
 describe('served from 127.0.0.1', () => {
   const cases = [
     { path: '/lepravo.html', caption: 'lepravo' },
