@@ -5,8 +5,6 @@
 
 namespace {
 
-__extension__ typedef unsigned __int128 Wide; // the 64x64->128 product and the bits below the last place
-
 constexpr int exponentBias = Extended::exponentBias;
 constexpr int maxExponent = Extended::maxExponent;
 constexpr std::uint64_t integerBit = Extended::integerBit;
@@ -40,6 +38,55 @@ int effectiveExponentOf(Extended x) { return x.biasedExponent() == 0 ? 1 : x.bia
 
 // The helpers of the hot path below are inlined into each operation: a call
 // costs as much as the arithmetic.
+
+// A 128-bit number as two 64-bit halves: an exact product or sum, or a
+// significand with the bits below its last place. Halves rather than an
+// __int128, because WebAssembly has no 128-bit arithmetic: there the compiler
+// calls a library routine for each shift of an __int128, and the value goes
+// through memory on the way.
+struct Wide {
+    std::uint64_t high;
+    std::uint64_t low;
+};
+
+// The exact product of two 64-bit numbers. An __int128 product is one
+// instruction where the CPU multiplies 64 by 64 bits into 128 (x86-64, arm64);
+// WebAssembly has no such instruction, and there the compiler would call a
+// library routine for it, so the product is built from 32-bit halves.
+[[gnu::always_inline]] inline Wide wideProduct(std::uint64_t a, std::uint64_t b)
+{
+#if defined(__SIZEOF_INT128__) && !defined(__wasm__)
+    __extension__ const unsigned __int128 product = static_cast<unsigned __int128>(a) * b;
+    return {static_cast<std::uint64_t>(product >> 64), static_cast<std::uint64_t>(product)};
+#else
+    // Four products of 32-bit halves, the middle ones added where they overlap.
+    constexpr std::uint64_t lowHalf = 0xFFFF'FFFF;
+    const std::uint64_t lowLow = (a & lowHalf) * (b & lowHalf);
+    const std::uint64_t lowHigh = (a & lowHalf) * (b >> 32);
+    const std::uint64_t highLow = (a >> 32) * (b & lowHalf);
+    const std::uint64_t highHigh = (a >> 32) * (b >> 32);
+    const std::uint64_t middle = (lowLow >> 32) + (lowHigh & lowHalf) + (highLow & lowHalf); // below 3 * 2^32
+    return {highHigh + (lowHigh >> 32) + (highLow >> 32) + (middle >> 32), middle << 32 | (lowLow & lowHalf)};
+#endif
+}
+
+[[gnu::always_inline]] inline Wide sum(Wide a, Wide b)
+{
+    const std::uint64_t low = a.low + b.low;
+    return {a.high + b.high + (low < a.low), low};
+}
+
+// a - b, for a >= b.
+[[gnu::always_inline]] inline Wide difference(Wide a, Wide b)
+{
+    return {a.high - b.high - (a.low < b.low), a.low - b.low};
+}
+
+// Shifted left by `distance`, 0 to 63.
+[[gnu::always_inline]] inline Wide shortShiftLeft(Wide bits, int distance)
+{
+    return {bits.high << distance | (bits.low >> 1) >> (63 - distance), bits.low << distance};
+}
 
 // Sign, exponent and a significand with its integer bit set: subnormal
 // operands are shifted up and their exponent goes below 1.
@@ -82,13 +129,21 @@ bool isNaNOrRejected(Extended x) { return isNaN(x) || isRejected(x); }
 [[gnu::always_inline]] inline Wide shiftRightJam(Wide bits, int distance)
 {
     if (distance >= 128)
-        return bits != 0;
-    return (bits >> distance) | ((bits << (128 - distance)) != 0);
+        return {0, (bits.high | bits.low) != 0};
+    if (distance >= 64) { // the low half falls off whole
+        bits = {0, bits.high | (bits.low != 0)};
+        distance -= 64;
+        if (distance == 0)
+            return bits;
+    }
+    return {bits.high >> distance,
+            bits.high << (64 - distance) | bits.low >> distance | (bits.low << (64 - distance) != 0)};
 }
 
 // The one rounding of the format. `bits` holds the exact result scaled so
-// that its integer bit is bit 127: value = bits * 2^(exponent - 16383 - 127),
-// `exponent` unbounded. The low 64 bits are what rounding to 64 bits drops.
+// that its integer bit is bit 63 of the high half:
+// value = bits * 2^(exponent - 16383 - 127), `exponent` unbounded. The low
+// half is what rounding to 64 bits drops.
 [[gnu::always_inline]] inline Extended roundPack(bool negative, int exponent, Wide bits)
 {
     int packedExponent = exponent;
@@ -99,8 +154,8 @@ bool isNaNOrRejected(Extended x) { return isNaN(x) || isRejected(x); }
         bits = shiftRightJam(bits, 1 - exponent);
         packedExponent = 0;
     }
-    auto significand = static_cast<std::uint64_t>(bits >> 64);
-    const auto dropped = static_cast<std::uint64_t>(bits);
+    std::uint64_t significand = bits.high;
+    const std::uint64_t dropped = bits.low;
     // Up when above a half, or at a half with an odd last bit. Computed, not
     // branched on: the branch would go either way at random.
     const std::uint64_t roundUp = (dropped > halfBits) | ((dropped == halfBits) & significand & 1);
@@ -118,21 +173,25 @@ bool isNaNOrRejected(Extended x) { return isNaN(x) || isRejected(x); }
 // roundPack for a nonzero result whose integer bit may sit anywhere.
 [[gnu::always_inline]] inline Extended normalizeRoundPack(bool negative, int exponent, Wide bits)
 {
-    const int shift = bits >> 64 != 0 ? std::countl_zero(static_cast<std::uint64_t>(bits >> 64))
-                                      : 64 + std::countl_zero(static_cast<std::uint64_t>(bits));
-    return roundPack(negative, exponent - shift, bits << shift);
+    if (bits.high == 0) { // only after a cancellation
+        bits = {bits.low, 0};
+        exponent -= 64;
+    }
+    const int shift = std::countl_zero(bits.high);
+    return roundPack(negative, exponent - shift, shortShiftLeft(bits, shift));
 }
 
-// `significand` moved from bits 63..126 down by `distance`, the bits that
-// fall off the end folded into bit 0: the smaller addend, aligned. Mostly
-// nothing falls off, and then one shift does it.
+// An addend placed at bits 63..126, bit 127 left free for the carry of a
+// sum, and moved down by `distance`, the bits that fall off the end folded
+// into bit 0. The larger addend stays in place; mostly nothing falls off the
+// smaller one, and then a shift of each half does it.
 [[gnu::always_inline]] inline Wide alignedSignificand(std::uint64_t significand, int distance)
 {
     if (distance <= 63) [[likely]]
-        return Wide{significand} << (63 - distance);
+        return {(significand >> distance) >> 1, significand << (63 - distance)};
     if (distance >= 127)
-        return significand != 0;
-    return (significand >> (distance - 63)) | ((significand << (127 - distance)) != 0);
+        return {0, significand != 0};
+    return {0, (significand >> (distance - 63)) | ((significand << (127 - distance)) != 0)};
 }
 
 // What remains after a division, reduced to what rounding needs, as the
@@ -142,16 +201,33 @@ std::uint64_t remainderBits(std::uint64_t remainder, std::uint64_t divisor)
 {
     if (remainder == 0)
         return 0;
-    const Wide twice = Wide{remainder} << 1;
-    if (twice < divisor)
+    // Twice the remainder against the divisor, without the doubling that
+    // could overflow: the remainder is below the divisor.
+    const std::uint64_t rest = divisor - remainder;
+    if (remainder < rest)
         return quarterBits;
-    return twice == divisor ? halfBits : halfBits | quarterBits;
+    return remainder == rest ? halfBits : halfBits | quarterBits;
+}
+
+// The quotient and remainder of a division whose quotient fits 64 bits
+// (dividend.high < divisor). The model's iteration never divides, so an
+// __int128 serves, which every compiler the program is built with divides by
+// a library routine.
+struct QuotientAndRemainder {
+    std::uint64_t quotient;
+    std::uint64_t remainder;
+};
+
+QuotientAndRemainder divide(Wide dividend, std::uint64_t divisor)
+{
+    __extension__ const unsigned __int128 wide = static_cast<unsigned __int128>(dividend.high) << 64 | dividend.low;
+    return {static_cast<std::uint64_t>(wide / divisor), static_cast<std::uint64_t>(wide % divisor)};
 }
 
 // a + b with `negativeA` and `negativeB` taken as the signs of a and b: the
 // magnitudes added when the signs agree, else the smaller taken from the
 // larger, whose sign the result keeps.
-Extended addOrSubtract(Extended a, bool negativeA, Extended b, bool negativeB)
+[[gnu::always_inline]] inline Extended addOrSubtract(Extended a, bool negativeA, Extended b, bool negativeB)
 {
     const bool subtract = negativeA != negativeB;
     if (!isOrdinary(a) || !isOrdinary(b)) [[unlikely]] {
@@ -170,11 +246,10 @@ Extended addOrSubtract(Extended a, bool negativeA, Extended b, bool negativeB)
     const int largerExponent = swapped ? exponentB : exponentA;
     const int distance = swapped ? exponentB - exponentA : exponentA - exponentB;
     const bool negative = swapped ? negativeB : negativeA;
-    // Bit 127 stays free for the carry of a sum.
-    const Wide larger = Wide{swapped ? b.significand() : a.significand()} << 63;
+    const Wide larger = alignedSignificand(swapped ? b.significand() : a.significand(), 0);
     const Wide smaller = alignedSignificand(swapped ? a.significand() : b.significand(), distance);
-    const Wide result = subtract ? larger - smaller : larger + smaller;
-    if (result == 0) // x - x, or two zeros: -0 only when both were -0
+    const Wide result = subtract ? difference(larger, smaller) : sum(larger, smaller);
+    if ((result.high | result.low) == 0) // x - x, or two zeros: -0 only when both were -0
         return zero(!subtract && negative);
     return normalizeRoundPack(negative, largerExponent + 1, result);
 }
@@ -186,7 +261,7 @@ Extended Extended::fromInt64(std::int64_t value)
     if (value == 0)
         return Extended{};
     const std::uint64_t magnitude = value < 0 ? 0 - static_cast<std::uint64_t>(value) : static_cast<std::uint64_t>(value);
-    return normalizeRoundPack(value < 0, exponentBias + 63, Wide{magnitude} << 64);
+    return normalizeRoundPack(value < 0, exponentBias + 63, {magnitude, 0});
 }
 
 Extended operator*(Extended a, Extended b)
@@ -201,9 +276,11 @@ Extended operator*(Extended a, Extended b)
             return zero(negative);
     }
     const Unpacked x = unpackNormalized(a), y = unpackNormalized(b);
-    const Wide product = Wide{x.significand} * y.significand; // its top bit is 126 or 127
-    const int shift = static_cast<int>(product >> 127) ^ 1;
-    return roundPack(negative, x.exponent + y.exponent - exponentBias + 1 - shift, product << shift);
+    const Wide product = wideProduct(x.significand, y.significand); // its top bit is 126 or 127
+    // Up one place when bit 127 is clear.
+    const std::uint64_t shift = (product.high >> 63) ^ 1;
+    const Wide normalized = {product.high << shift | (product.low >> 63 & shift), product.low << shift};
+    return roundPack(negative, x.exponent + y.exponent - exponentBias + 1 - static_cast<int>(shift), normalized);
 }
 
 Extended operator/(Extended a, Extended b)
@@ -224,11 +301,10 @@ Extended operator/(Extended a, Extended b)
     // A 64-bit quotient with its integer bit set: the dividend is shifted one
     // place less when its significand is the larger.
     const bool largerDividend = x.significand >= y.significand;
-    const Wide dividend = Wide{x.significand} << (largerDividend ? 63 : 64);
-    const auto quotient = static_cast<std::uint64_t>(dividend / y.significand);
-    const auto remainder = static_cast<std::uint64_t>(dividend % y.significand);
+    const Wide dividend = largerDividend ? Wide{x.significand >> 1, x.significand << 63} : Wide{x.significand, 0};
+    const auto [quotient, remainder] = divide(dividend, y.significand);
     const int exponent = x.exponent - y.exponent + exponentBias - (largerDividend ? 0 : 1);
-    return roundPack(negative, exponent, Wide{quotient} << 64 | remainderBits(remainder, y.significand));
+    return roundPack(negative, exponent, {quotient, remainderBits(remainder, y.significand)});
 }
 
 Extended operator+(Extended a, Extended b)
@@ -250,8 +326,9 @@ std::partial_ordering operator<=>(Extended a, Extended b)
     if (a.isNegative() != b.isNegative())
         return a.isNegative() ? std::partial_ordering::less : std::partial_ordering::greater;
     // Same sign: the magnitudes order as (exponent, significand) pairs.
-    const auto magnitude = [](Extended x) { return Wide{static_cast<std::uint64_t>(effectiveExponentOf(x))} << 64 | x.significand(); };
-    const std::partial_ordering byMagnitude = magnitude(a) <=> magnitude(b);
+    const int exponentA = effectiveExponentOf(a), exponentB = effectiveExponentOf(b);
+    const std::partial_ordering byMagnitude =
+        exponentA != exponentB ? exponentA <=> exponentB : a.significand() <=> b.significand();
     return a.isNegative() ? 0 <=> byMagnitude : byMagnitude;
 }
 
