@@ -31,8 +31,7 @@ public:
     static constexpr Extended fromBits(std::uint16_t signAndExponent, std::uint64_t significand)
     {
         Extended x;
-        x.signAndExponentBits = signAndExponent;
-        x.significandBits = significand;
+        x.bits = Bits{signAndExponent} << 64 | significand;
         return x;
     }
 
@@ -49,10 +48,10 @@ public:
     // Exact: every 64-bit integer fits the significand. 0 gives +0.
     static Extended fromInt64(std::int64_t value);
 
-    constexpr std::uint16_t signAndExponent() const { return signAndExponentBits; }
-    constexpr std::uint64_t significand() const { return significandBits; }
-    constexpr bool isNegative() const { return (signAndExponentBits & signBit) != 0; }
-    constexpr int biasedExponent() const { return signAndExponentBits & maxExponent; }
+    constexpr std::uint16_t signAndExponent() const { return static_cast<std::uint16_t>(bits >> 64); }
+    constexpr std::uint64_t significand() const { return static_cast<std::uint64_t>(bits); }
+    constexpr bool isNegative() const { return (bits >> 79) != 0; } // the sign is the top bit
+    constexpr int biasedExponent() const { return static_cast<int>(bits >> 64) & maxExponent; }
 
     friend Extended operator*(Extended a, Extended b);
     friend Extended operator/(Extended a, Extended b); // x / 0 is infinity, signed
@@ -62,7 +61,7 @@ public:
     // Flips the sign bit only, NaNs included.
     friend constexpr Extended operator-(Extended a)
     {
-        return fromBits(static_cast<std::uint16_t>(a.signAndExponentBits ^ signBit), a.significandBits);
+        return fromBits(static_cast<std::uint16_t>(a.signAndExponent() ^ signBit), a.significand());
     }
 
     // Ordered as numbers: +0 equals -0, and a NaN is unordered with everything.
@@ -87,6 +86,10 @@ private:
     // so that the result needs no trip through memory.
     std::int64_t nearestInteger() const;
 
-    std::uint64_t significandBits = 0;
-    std::uint16_t signAndExponentBits = 0; // sign in bit 15
+    // The 80 bits in one integer rather than two fields: WebAssembly passes it
+    // by value in registers, where it copies a structure of two fields through
+    // memory, reading the 16-bit field as part of a 64-bit word, which stalls
+    // the CPU when that field was just written alone.
+    __extension__ typedef unsigned __int128 Bits;
+    Bits bits = 0; // the significand in bits 0-63, the sign and exponent in bits 64-79
 };
