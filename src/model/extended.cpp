@@ -27,7 +27,7 @@ bool isZero(Extended x) { return x.biasedExponent() == 0 && x.significand() == 0
 // Unnormals, pseudo-infinities and pseudo-NaNs: the x87 rejects them as operands.
 bool isRejected(Extended x) { return x.biasedExponent() != 0 && (x.significand() & integerBit) == 0; }
 
-// Finite, nonzero and normal, as every operand in the model's iteration is.
+// Finite, nonzero and normal, as the model's operands are until a population dies out.
 bool isOrdinary(Extended x)
 {
     return static_cast<unsigned>(x.biasedExponent() - 1) < maxExponent - 1 && (x.significand() & integerBit) != 0;
@@ -231,6 +231,14 @@ QuotientAndRemainder divide(Wide dividend, std::uint64_t divisor)
 {
     const bool subtract = negativeA != negativeB;
     if (!isOrdinary(a) || !isOrdinary(b)) [[unlikely]] {
+        // Zero added, the commonest of these once a population has died out:
+        // x + 0 is x, and 0 + 0 is -0 only when both are -0.
+        if (isZero(a) && isZero(b))
+            return zero(negativeA && negativeB);
+        if (isZero(b) && isOrdinary(a))
+            return Extended::fromFields(negativeA, a.biasedExponent(), a.significand());
+        if (isZero(a) && isOrdinary(b))
+            return Extended::fromFields(negativeB, b.biasedExponent(), b.significand());
         if (isNaNOrRejected(a) || isNaNOrRejected(b))
             return nanResult(a, b);
         if (isInfinite(a) || isInfinite(b)) { // infinity minus infinity is invalid
@@ -249,8 +257,8 @@ QuotientAndRemainder divide(Wide dividend, std::uint64_t divisor)
     const Wide larger = alignedSignificand(swapped ? b.significand() : a.significand(), 0);
     const Wide smaller = alignedSignificand(swapped ? a.significand() : b.significand(), distance);
     const Wide result = subtract ? difference(larger, smaller) : sum(larger, smaller);
-    if ((result.high | result.low) == 0) // x - x, or two zeros: -0 only when both were -0
-        return zero(!subtract && negative);
+    if ((result.high | result.low) == 0) // x - x
+        return zero(false);
     return normalizeRoundPack(negative, largerExponent + 1, result);
 }
 
@@ -268,6 +276,10 @@ Extended operator*(Extended a, Extended b)
 {
     const bool negative = a.isNegative() != b.isNegative();
     if (!isOrdinary(a) || !isOrdinary(b)) [[unlikely]] {
+        // Zero times a normal number or zero, the commonest of these once a
+        // population has died out, before the rarer cases are looked for.
+        if ((isZero(a) && (isZero(b) || isOrdinary(b))) || (isZero(b) && isOrdinary(a)))
+            return zero(negative);
         if (isNaNOrRejected(a) || isNaNOrRejected(b))
             return nanResult(a, b);
         if (isInfinite(a) || isInfinite(b)) // infinity times zero is invalid

@@ -30,6 +30,7 @@ TEST(Extended, MultipliesWithOneRoundingToNearestEven)
 {
     expectRows([](Extended a, Extended b) { return a * b; }, {
         {"zero times negative", Extended{}, -one, -Extended{}},
+        {"zero times a subnormal", -Extended{}, smallestSubnormal, -Extended{}},
         {"exact", scaled(3, 0), scaled(5, -1), scaled(15, -1)},
         // (2^32 + 1)^2 = 2^64 + 2^33 + 1, and the last place is 2
         {"halfway, stays even", scaled(0x1'0000'0001, 0), scaled(0x1'0000'0001, 0), scaled(0x8000'0001'0000'0000, 1)},
@@ -77,6 +78,7 @@ TEST(Extended, AddsAndSubtractsWithOneRoundingToNearestEven)
         {"x + -x is +0", one, -one, Extended{}},
         {"-0 + -0 is -0", -Extended{}, -Extended{}, -Extended{}},
         {"+0 + -0 is +0", Extended{}, -Extended{}, Extended{}},
+        {"-0 + +0 is +0", -Extended{}, Extended{}, Extended{}},
         {"halfway, rounds down to even", pow2(64), one, pow2(64)},
         {"just above halfway, the sticky bit", pow2(64), scaled(0x8000'0000'0000'0001, -63), scaled(0x8000'0000'0000'0001, 1)},
         {"halfway, rounds up to even", scaled(0x8000'0000'0000'0001, 0), pow2(-1), scaled(0x8000'0000'0000'0002, 0)},
@@ -88,6 +90,7 @@ TEST(Extended, AddsAndSubtractsWithOneRoundingToNearestEven)
     expectRows([](Extended a, Extended b) { return a - b; }, {
         {"x - x is +0", -one, -one, Extended{}},
         {"-0 - +0 is -0", -Extended{}, Extended{}, -Extended{}},
+        {"0 - x is -x", Extended{}, one, -one},
         {"cancellation into subnormals", smallestNormal, largestSubnormal, smallestSubnormal},
         // 1 - (2^-65 + 2^-128): below halfway once aligned, so away from 1
         {"just below halfway, the sticky bit", one, scaled(0x8000'0000'0000'0001, -128), Extended::fromBits(0x3FFE, 0xFFFF'FFFF'FFFF'FFFF)},
