@@ -311,11 +311,12 @@ Extended operator/(Extended a, Extended b)
         return zero(negative);
     const Unpacked x = unpackNormalized(a), y = unpackNormalized(b);
     // A 64-bit quotient with its integer bit set: the dividend is shifted one
-    // place less when its significand is the larger.
-    const bool largerDividend = x.significand >= y.significand;
-    const Wide dividend = largerDividend ? Wide{x.significand >> 1, x.significand << 63} : Wide{x.significand, 0};
+    // place less when its significand is the larger. Computed, not branched
+    // on: which is the larger is anyone's guess.
+    const std::uint64_t largerDividend = x.significand >= y.significand;
+    const Wide dividend = {x.significand >> largerDividend, (x.significand & largerDividend) << 63};
     const auto [quotient, remainder] = divide(dividend, y.significand);
-    const int exponent = x.exponent - y.exponent + exponentBias - (largerDividend ? 0 : 1);
+    const int exponent = x.exponent - y.exponent + exponentBias - 1 + static_cast<int>(largerDividend);
     return roundPack(negative, exponent, {quotient, remainderBits(remainder, y.significand)});
 }
 
