@@ -11,7 +11,7 @@ import { launch } from '../tests/web/browser.mjs';
 
 const page = process.argv[2] || 'build/web/src/app/lepravo.html';
 if (!existsSync(page)) {
-  console.error(`Build first: cmake --preset web && cmake --build --preset web --target lepravo (no ${page})`);
+  console.error(`Build first: cmake --preset web && cmake --build --preset web --target lepravo_page (no ${page})`);
   process.exit(1);
 }
 const browser = await launch();

@@ -45,21 +45,11 @@ mergeInto(LibraryManager.library, {
       return (event.shiftKey ? 1 : 0) | (event.ctrlKey ? 2 : 0) | (event.altKey ? 4 : 0);
     },
 
-    // The window's face, which the page carries as base64 in a block of its
-    // own: the program measures and writes its labels in it, and the page's
-    // text is set in it.
+    // The window's face (web_start.js): the program measures and writes its
+    // labels in it, and the page's text is set in it.
     face: null,
     faceBytes: function () {
-      if (!Page.face) {
-        var base64 = document.getElementById('lepravo-face').textContent.trim();
-        if (Uint8Array.fromBase64) {
-          Page.face = Uint8Array.fromBase64(base64);
-        } else {
-          var text = atob(base64);
-          Page.face = new Uint8Array(text.length);
-          for (var k = 0; k < text.length; ++k) Page.face[k] = text.charCodeAt(k);
-        }
-      }
+      if (!Page.face) Page.face = pageBlockBytes('lepravo-face');
       return Page.face;
     },
 
