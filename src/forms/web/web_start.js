@@ -5,7 +5,7 @@
 
 // The bytes of the page's base64 block with this id.
 function pageBlockBytes(id) {
-  var base64 = document.getElementById(id).textContent.trim();
+  var base64 = document.getElementById(id).textContent;
   if (Uint8Array.fromBase64) return Uint8Array.fromBase64(base64);
   var text = atob(base64);
   var bytes = new Uint8Array(text.length);
