@@ -5,7 +5,9 @@
 // page's own clock at the first frame that shows the window (the bare page's
 // controls), from the start of the navigation.
 //   node bench/page_start.mjs <lepravo.html> [runs]
-// Prints the medians and "ratio page start lepravo / bare = X.XX".
+// Prints the medians and "ratio page start lepravo / bare = X.XX", the
+// median of the runs' ratios: each run opens both pages back to back, so a
+// machine that slows down for a while slows both.
 import { mkdtempSync, rmSync, writeFileSync } from 'node:fs';
 import { tmpdir } from 'node:os';
 import { join } from 'node:path';
@@ -13,7 +15,7 @@ import { pathToFileURL } from 'node:url';
 // The tests' browser, driven by the Playwright that `npm ci --prefix tests/web` installs.
 import { launch } from '../tests/web/browser.mjs';
 
-const [pagePath, runsText = '15'] = process.argv.slice(2);
+const [pagePath, runsText = '31'] = process.argv.slice(2);
 if (!pagePath) {
   console.error('usage: node bench/page_start.mjs <lepravo.html> [runs]');
   process.exit(2);
@@ -53,5 +55,6 @@ rmSync(folder, { recursive: true });
 
 const median = (values) => [...values].sort((a, b) => a - b)[Math.floor(values.length / 2)];
 const ours = median(pages.lepravo.times), floor = median(pages.bare.times);
+const ratios = pages.lepravo.times.map((time, run) => time / pages.bare.times[run]);
 console.log(`first drawn window, median of ${runs}: lepravo ${ours.toFixed(1)} ms, bare page ${floor.toFixed(1)} ms`);
-console.log(`ratio page start lepravo / bare = ${(ours / floor).toFixed(2)}`);
+console.log(`ratio page start lepravo / bare = ${median(ratios).toFixed(2)}`);
