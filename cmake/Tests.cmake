@@ -36,7 +36,7 @@ if(WIN32)
   # What keeps Wine's desktop open for the whole session.
   add_executable(wine_desktop WIN32 ${PROJECT_SOURCE_DIR}/tests/windows/wine_desktop.cpp)
   lepravo_warnings(wine_desktop)
-  add_test(NAME wine_session_start COMMAND ${PROJECT_SOURCE_DIR}/scripts/wine_session.sh start)
+  add_test(NAME wine_session_start COMMAND ${PROJECT_SOURCE_DIR}/scripts/wine_session.sh start ${CMAKE_BINARY_DIR})
   add_test(NAME wine_session_stop COMMAND ${PROJECT_SOURCE_DIR}/scripts/wine_session.sh stop)
   set_tests_properties(wine_session_start PROPERTIES FIXTURES_SETUP wine TIMEOUT 300)
   set_tests_properties(wine_session_stop PROPERTIES FIXTURES_CLEANUP wine)

@@ -8,19 +8,25 @@
 #   - the installed program draws the preset picture (the end-to-end preset case);
 #   - the uninstaller, run silently, leaves no file and no registry key behind,
 #     but the copy of itself that it runs from Temp.
-# Needs the default build (the end-to-end driver) and the windows build; runs
-# without a display, in X servers of its own. A failure keeps the prefix,
-# build/wine-package-prefix, to look into.
+# Needs the default build (the end-to-end driver) and the Windows build, whose
+# tests made the prefix: DEFAULT_BUILD and WINDOWS_BUILD (build/default and
+# build/windows) and $WINEPREFIX (build/wine-prefix). The packages go into
+# the Windows build's packages/. Runs without a display, in X servers of its
+# own. A failure keeps the prefix, the tests' with "-package" after its name,
+# to look into.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 source scripts/x_session.sh
 
-built=build/windows/src/app/lepravo.exe
-version=$(sed -n 's/^CMAKE_PROJECT_VERSION:STATIC=//p' build/windows/CMakeCache.txt)
-installer=build/packages/lepravo-$version-win64.exe
-zip=build/packages/lepravo-$version-win64.zip
+windows_build=${WINDOWS_BUILD:-build/windows}
+packages=$windows_build/packages
+built=$windows_build/src/app/lepravo.exe
+version=$(sed -n 's/^CMAKE_PROJECT_VERSION:STATIC=//p' "$windows_build/CMakeCache.txt")
+installer=$packages/lepravo-$version-win64.exe
+zip=$packages/lepravo-$version-win64.zip
 wine=scripts/wine.sh
-export WINEPREFIX=$PWD/build/wine-package-prefix
+tests_prefix=${WINEPREFIX:-$PWD/build/wine-prefix}
+export WINEPREFIX=$tests_prefix-package
 folder="$WINEPREFIX/drive_c/Program Files/lepravo"
 shortcut="$WINEPREFIX/drive_c/ProgramData/Microsoft/Windows/Start Menu/Programs/lepravo/lepravo.lnk"
 uninstall_key='HKLM\Software\Microsoft\Windows\CurrentVersion\Uninstall\lepravo'
@@ -76,7 +82,7 @@ lap() {
   lap_start=$now
 }
 
-cpack --preset windows >/dev/null
+cpack --config "$windows_build/CPackConfig.cmake" -B "$packages" >/dev/null
 [ "$(cmake -E tar tf "$zip")" = lepravo.exe ] || fail "$zip holds more or less than lepravo.exe: $(cmake -E tar tf "$zip")"
 unpacked=$(mktemp -d)
 (cd "$unpacked" && cmake -E tar xf "$OLDPWD/$zip")
@@ -89,17 +95,17 @@ echo "windows packages: $(basename "$installer") $(size "$installer"), $(basenam
 # A fresh copy of the prefix the Windows tests made, once its server has
 # stopped and saved the registry: what is in it must be there again, and
 # nothing more, after uninstalling.
-env -u WINEPREFIX "$wine" wineserver --wait
+WINEPREFIX=$tests_prefix "$wine" wineserver --wait
 rm -rf "$WINEPREFIX"
-cp -a build/wine-prefix "$WINEPREFIX"
-prefix_contents | sort >build/wine-package-before.txt
+cp -a "$tests_prefix" "$WINEPREFIX"
+prefix_contents | sort >"$WINEPREFIX-before.txt"
 
 # An X server for the shortcut's window, and one warm Wine for installing
 # and checking (scripts/wine_session.sh). The server comes first: Wine's
 # desktop stays on the display it started on, and shows no window without one.
 x_session_start --window-manager
 trap 'scripts/wine_session.sh stop >/dev/null 2>&1; x_session_stop' EXIT
-scripts/wine_session.sh start
+scripts/wine_session.sh start "$windows_build"
 lap >/dev/null
 "$wine" "$installer" /S
 echo "1. installed silently (/S) into a fresh copy of the prefix ($(lap))"
@@ -125,10 +131,10 @@ lap >/dev/null
 echo "4. uninstalled silently (/S), then waited for Wine to end ($(lap))"
 # The uninstaller runs from a copy of itself in Temp, which it cannot delete;
 # Wine's console settings appear with the first console program in a prefix.
-changes=$(prefix_contents | sort | comm -3 build/wine-package-before.txt - |
+changes=$(prefix_contents | sort | comm -3 "$WINEPREFIX-before.txt" - |
   grep -v -E $'^\t(file drive_c/users/[^/]+/Temp/~nsu[^/]*\\.tmp(/Un\\.exe)?|key user\\.reg \\[Console\\])$' |
   sed $'s/^\t/   left: /; t; s/^/   gone: /' || true)
 [ -z "$changes" ] || fail $'the prefix is not as before after uninstalling:\n'"$changes"
 echo "5. nothing left in the prefix, files or registry keys, but the uninstaller's copy in Temp"
-rm -rf "$WINEPREFIX" "$WINEPREFIX.lock" build/wine-package-before.txt
+rm -rf "$WINEPREFIX" "$WINEPREFIX.lock" "$WINEPREFIX-before.txt"
 echo "windows packages: 2 passed, 0 failed"

@@ -4,21 +4,22 @@
 # program pays about 3 s; with one server kept for the whole run, and warmed
 # up by a first program, each pays about 0.1 s.
 #
-#   scripts/wine_session.sh COMMAND [ARGS...]   runs COMMAND in a session,
-#                                               ending it however COMMAND ends
-#   scripts/wine_session.sh start | stop        the two halves, for a caller
-#                                               that cannot wrap (ctest's fixtures)
+#   scripts/wine_session.sh start BUILD   starts the session; BUILD is the
+#                                         Windows build tree whose tests or
+#                                         programs run in it
+#   scripts/wine_session.sh stop          ends it
 #
 # The prefix is scripts/wine.sh's: $WINEPREFIX, or build/wine-prefix.
 set -euo pipefail
 wine="$(dirname "$0")/wine.sh"
-# What keeps the desktop open (tests/windows/wine_desktop.cpp), from the
-# windows preset's build.
-desktop="$(cd "$(dirname "$0")/.." && pwd)/build/windows/wine_desktop.exe"
 
 # The server, and the services the first program starts, outlive this script:
 # they must not hold its output open, which whoever reads it would wait for.
 start() {
+  # What keeps the desktop open (tests/windows/wine_desktop.cpp), built in
+  # the same tree as the programs the session runs.
+  local desktop
+  desktop="$(cd "$1" && pwd)/wine_desktop.exe"
   # A server still running for this prefix, left by listing the tests or by
   # an earlier run, goes first: its desktop may belong to another display, or
   # to none, and close under this session.
@@ -29,7 +30,7 @@ start() {
   # to it; without one, Wine closes it a second after the last program has
   # gone, and each windowed program after that waits for a new one. A program
   # of ours stays attached until the session ends.
-  [ -f "$desktop" ] || { echo "wine_session.sh: no $desktop; build the windows preset first" >&2; exit 1; }
+  [ -f "$desktop" ] || { echo "wine_session.sh: no $desktop; build that Windows tree first" >&2; exit 1; }
   "$wine" "$desktop" </dev/null >/dev/null 2>&1 &
   # The first program warms Wine up. rundll32 opens a window of its own, so
   # it returns once the desktop is there (GetDesktopWindow does nothing).
@@ -41,13 +42,8 @@ stop() {
   "$wine" wineserver --kill || [ $? -eq 1 ]
 }
 
-case "${1:-}" in
-  "") echo "usage: $0 start | stop | COMMAND [ARGS...]" >&2; exit 2 ;;
-  start) start ;;
-  stop) stop ;;
-  *)
-    start
-    trap stop EXIT
-    "$@"
-    ;;
+case "${1:-}:${2:-}" in
+  start:?*) start "$2" ;;
+  stop:) stop ;;
+  *) echo "usage: $0 start BUILD | stop" >&2; exit 2 ;;
 esac
