@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <exception>
 #include <filesystem>
@@ -314,6 +315,28 @@ TEST_F(EndToEnd, OverflowShowsTheFaultBoxAndTheWindowGoesOn)
     click(panel1);
     pressGrafico();
     expectPlot(shoot("after-fault"), presetPlot());
+}
+
+// What the window managers and task bars that show a window's own icon read:
+// images of a width, a height and that many ARGB pixels, one after another.
+// A window manager may put a default icon of its own there (openbox does), so
+// the largest image must show the red of the program's trajectory.
+TEST_F(EndToEnd, WindowCarriesTheProgramsIcon)
+{
+    constexpr std::uint32_t trajectoryRed = 0xFFC0392B; // opaque, as data/lepravo.svg draws it
+    const std::vector<std::uint32_t> icon = session->property32(window, "_NET_WM_ICON");
+    std::size_t largest = 0;
+    std::ptrdiff_t reds = 0;
+    for (std::size_t start = 0; start + 2 <= icon.size();) {
+        const std::size_t pixels = std::size_t{icon[start]} * icon[start + 1], end = start + 2 + pixels;
+        ASSERT_LE(end, icon.size()) << "an image of the icon is cut short";
+        const auto first = icon.begin() + static_cast<std::ptrdiff_t>(start + 2);
+        if (pixels > largest)
+            largest = pixels, reds = std::count(first, first + static_cast<std::ptrdiff_t>(pixels), trajectoryRed);
+        start = end;
+    }
+    ASSERT_GT(largest, 0u) << "the window has no _NET_WM_ICON";
+    EXPECT_GT(reds, 0) << "the largest image of the icon has no pixel of the trajectory's red";
 }
 
 TEST_F(EndToEnd, ClosingTheWindowEndsTheProgram)

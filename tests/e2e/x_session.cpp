@@ -193,6 +193,18 @@ Screenshot XSession::screenshot(const std::string& window) const
     return parsePpm(std::move(bytes));
 }
 
+std::vector<std::uint32_t> XSession::property32(const std::string& window, const std::string& name) const
+{
+    // xprop writes the name, then the values in decimal, separated by commas.
+    std::istringstream words(run("xprop -id " + window + " -notype -f " + name + " 32c ' $0+' " + name));
+    std::string shownName;
+    words >> shownName;
+    std::vector<std::uint32_t> values;
+    for (std::uint32_t value; words >> value; words.ignore(1))
+        values.push_back(value);
+    return values;
+}
+
 void XSession::key(const std::string& window, const std::string& keys) const
 {
     run("xdotool windowactivate --sync " + window + " key --clearmodifiers " + keys);

@@ -58,6 +58,8 @@ public:
     bool waitForWindows(const std::string& title, std::size_t count, std::chrono::milliseconds timeout) const;
 
     Screenshot screenshot(const std::string& window) const;
+    // The values of a window's property of 32-bit numbers; none when it has none.
+    std::vector<std::uint32_t> property32(const std::string& window, const std::string& name) const;
 
     void key(const std::string& window, const std::string& keys) const;
     void type(const std::string& window, const std::string& text) const;

@@ -2,6 +2,7 @@
 #include "qt_window.h"
 
 #include <QApplication>
+#include <QIcon>
 #include <QMessageBox>
 #include <QPointer>
 
@@ -54,6 +55,7 @@ public:
         application = std::make_unique<QApplication>(argc, argv);
         // The main window alone decides when the program ends.
         QApplication::setQuitOnLastWindowClosed(false);
+        showProgramIcon();
     }
     void stop() override { application.reset(); }
     int run() override { return QApplication::exec(); }
@@ -77,6 +79,18 @@ public:
     std::string executablePath() const override { return QCoreApplication::applicationFilePath().toStdString(); }
 
 private:
+    // A program installs its desktop file and its icon under its own name. The
+    // icon goes on every window (X11's _NET_WM_ICON), for the title bars and
+    // task bars that show a window's own; the desktop file's name is the
+    // window's application id, by which Wayland finds the icon. The icon built
+    // into the program stands in when no icon theme has one, as in a build tree.
+    static void showProgramIcon()
+    {
+        const QString name = QCoreApplication::applicationName();
+        QGuiApplication::setDesktopFileName(name);
+        QApplication::setWindowIcon(QIcon::fromTheme(name, QIcon(QStringLiteral(":/%1.svg").arg(name))));
+    }
+
     std::unique_ptr<QApplication> application; // when this front end started Qt itself
 };
 
