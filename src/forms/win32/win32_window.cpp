@@ -14,9 +14,22 @@ namespace {
 constexpr int scrollLineStep = 8;
 constexpr DWORD formStyle = WS_OVERLAPPEDWINDOW | WS_HSCROLL | WS_VSCROLL | WS_CLIPCHILDREN;
 
+// The program's icon, the first in its executable, at the sizes the system
+// shows a window's icon in; none (the system's default) when the executable
+// has none, as the tests' programs.
+ClassIcon programIcon()
+{
+    const auto load = [](int widthMetric, int heightMetric) {
+        return static_cast<HICON>(LoadImageW(GetModuleHandleW(nullptr), MAKEINTRESOURCEW(1), IMAGE_ICON,
+                                             GetSystemMetrics(widthMetric), GetSystemMetrics(heightMetric),
+                                             LR_SHARED));
+    };
+    return {load(SM_CXICON, SM_CYICON), load(SM_CXSMICON, SM_CYSMICON)};
+}
+
 ATOM formClass()
 {
-    static const ATOM atom = registerWindowClass(L"LepravoForm", &objectProcedure<Win32Window>, 0);
+    static const ATOM atom = registerWindowClass(L"LepravoForm", &objectProcedure<Win32Window>, 0, programIcon());
     return atom;
 }
 

@@ -4,8 +4,13 @@
 
 // Registers a window class of this program; returns its atom, which
 // CreateWindowEx takes as MAKEINTATOM(atom). Callers keep it in a static, so
-// each class is registered once, when first needed.
-inline ATOM registerWindowClass(const wchar_t* name, WNDPROC procedure, UINT style)
+// each class is registered once, when first needed. Windows of a class with
+// `icon` (big, and little for the title bar) show it in their title bar, the task bar and
+// Alt+Tab.
+struct ClassIcon {
+    HICON big = nullptr, little = nullptr;
+};
+inline ATOM registerWindowClass(const wchar_t* name, WNDPROC procedure, UINT style, ClassIcon icon = {})
 {
     WNDCLASSEXW windowClass{};
     windowClass.cbSize = sizeof(windowClass);
@@ -13,6 +18,8 @@ inline ATOM registerWindowClass(const wchar_t* name, WNDPROC procedure, UINT sty
     windowClass.lpfnWndProc = procedure;
     windowClass.hInstance = GetModuleHandleW(nullptr);
     windowClass.hCursor = LoadCursorW(nullptr, IDC_ARROW);
+    windowClass.hIcon = icon.big;
+    windowClass.hIconSm = icon.little;
     windowClass.lpszClassName = name;
     return RegisterClassExW(&windowClass);
 }
