@@ -36,6 +36,8 @@ TEST(FaultBoxWords, TitleIsTheExecutableNameCutAndLowered)
         {"dot in the folder is not a cut", "/home/a.b/Lepravo", "Lepravo"},
         {"name starting with a dot", "/tmp/.lepravo", ""},
         {"Latin-1 capitals lowered, the multiplication sign kept", "/bin/\xC3\x89L\xC3\x88VE\xC3\x97\xC3\x80", "\xC3\x89l\xC3\xa8ve\xC3\x97\xC3\xa0"},
+        {"the last capitals of both ranges lowered, the characters just past them kept", "/bin/xYZ[@\xC3\x9E\xC3\x9F",
+         "xyz[@\xC3\xBE\xC3\x9F"},
         {"a first character of two bytes kept whole", "/bin/\xC3\x80" "BC", "\xC3\x80" "bc"},
     };
     for (const TextRow& row : rows)
