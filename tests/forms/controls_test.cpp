@@ -112,6 +112,17 @@ TEST_F(ControlsTest, ImageHoldLastsWhileAnyButtonIsDown)
     EXPECT_EQ(ups, (std::vector<MouseCall>{{MouseButton::Right, none, {3, 3}}, {MouseButton::Left, none, {4, 4}}}));
 }
 
+// The hold is the first button's: a later press while it lasts does not take
+// it over, so a lost hold is answered for the first button.
+TEST_F(ControlsTest, ImageHoldBelongsToTheButtonPressedFirst)
+{
+    form.image->pressed(MouseButton::Left, none, {1, 1});
+    form.image->pressed(MouseButton::Right, none, {2, 2});
+    form.image->holdLost();
+
+    EXPECT_EQ(ups, (std::vector<MouseCall>{{MouseButton::Left, none, {-1, -1}}}));
+}
+
 TEST_F(ControlsTest, ImageReleaseOfALostHoldComesAtMinusOne)
 {
     struct Row {

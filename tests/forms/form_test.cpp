@@ -1,5 +1,6 @@
 // A form's rules: its font and scaling for the screen, its scroll range, its
 // Tab order and its closing.
+#include "application.h"
 #include "test_form.h"
 
 #include <gtest/gtest.h>
@@ -128,4 +129,23 @@ TEST(Form, ClosingTheWindowRunsOnClosed)
     form.onClosed = [&] { ++closings; };
     form.closed();
     EXPECT_EQ(closings, 1);
+}
+
+// Only the main window, the first form made, ends the program when closed.
+TEST(Form, ClosingTheMainWindowAloneQuits)
+{
+    int argc = 1;
+    char name[] = "forms_tests";
+    char* argv[] = {name, nullptr};
+    Application application(argc, argv);
+    TestForm* mainWindow = nullptr;
+    TestForm* other = nullptr;
+    application.createForm(mainWindow);
+    application.createForm(other);
+    fakeFrontEnd().quits = 0;
+
+    other->closed();
+    EXPECT_EQ(fakeFrontEnd().quits, 0) << "a form other than the main window quit";
+    mainWindow->closed();
+    EXPECT_EQ(fakeFrontEnd().quits, 1);
 }
