@@ -217,6 +217,15 @@ void AccessibleNamesTest::errorBoxIsAnAlertCarryingItsMessage()
     QAccessibleTextInterface* const text = alert->textInterface();
     QVERIFY(text);
     QCOMPARE(text->text(0, text->characterCount()), message);
+    QCOMPARE(text->text(5, 8), QStringLiteral("va "));
+
+    // A screen reader reads what the user selected in it.
+    QCOMPARE(text->selectionCount(), 0);
+    fixture.lineEdit(fixture.form->Edit8)->setSelection(5, 3);
+    QCOMPARE(text->selectionCount(), 1);
+    int start = -1, end = -1;
+    text->selection(0, &start, &end);
+    QCOMPARE(std::pair(start, end), std::pair(5, 8));
     QCOMPARE(QApplication::focusWidget(), fixture.control("Button1"));
 }
 

@@ -129,6 +129,14 @@ class ScreenReaderTest(unittest.TestCase):
         text_of(self.find(pyatspi.ROLE_TEXT, "A"))
         pump()
 
+    def minimize_and_restore(self):
+        """Iconifies the window through the window manager and brings it back,
+        as a user does from the task bar."""
+        window_id = desktop.run("xdotool", "search", "--onlyvisible", "--pid", str(self.process.pid)).split()[0]
+        desktop.run("xdotool", "windowminimize", "--sync", window_id)
+        desktop.run("xdotool", "windowactivate", "--sync", window_id)
+        self.settle()
+
     def box_texts(self):
         return [text_of(self.find(pyatspi.ROLE_TEXT, name)) for name in BOXES]
 
@@ -154,14 +162,17 @@ class ScreenReaderTest(unittest.TestCase):
         alert = self.find(pyatspi.ROLE_ALERT, "messaggio di errore")
         self.assertTrue(has_state(grafico, pyatspi.STATE_FOCUSED))
         steps = [
-            ("right after start", None, MESSAGE_A),
-            ("a new message in the box already shown", "1.1", MESSAGE_B),
-            ("the same message again", None, MESSAGE_B),
+            ("right after start", None, MESSAGE_A, False),
+            ("a new message in the box already shown", "1.1", MESSAGE_B, False),
+            ("the same message again", None, MESSAGE_B, False),
+            ("the message again once the window came back from the task bar", None, MESSAGE_B, True),
         ]
-        for step, new_a, message in steps:
+        for step, new_a, message, minimize_first in steps:
             with self.subTest(step=step):
                 if new_a is not None:
                     self.find(pyatspi.ROLE_TEXT, "A").queryEditableText().setTextContents(new_a)
+                if minimize_first:
+                    self.minimize_and_restore()
                 log.announcements.clear()
                 self.press(grafico)
                 self.assertTrue(wait_for(lambda: log.announcements), "no alert became showing")
