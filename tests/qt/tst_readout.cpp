@@ -53,6 +53,7 @@ private slots:
     void releaseLeavesThePictureAsBeforeThePress_data();
     void releaseLeavesThePictureAsBeforeThePress();
     void releaseFarFromThePressLeavesTheLabel();
+    void everyReleaseOfAChordBlanksWhereItComesUp();
     void newConstantsDrawOverTheOldTrajectory();
     void invalidInputHidesThePlotOnRelease();
     void pressBeforeTheFirstPlotDoesNotCutLaterPlots();
@@ -157,6 +158,22 @@ void ReadoutTest::releaseLeavesThePictureAsBeforeThePress()
     QCOMPARE(picture(), before);
     // The release blanks the label on the plot only; the box keeps it.
     QCOMPARE(fixture.lineEdit(fixture.form->Edit9)->text(), label);
+}
+
+// Each release answers for itself, the last of a chord included: a second
+// button pressed and released elsewhere takes its own label away.
+void ReadoutTest::everyReleaseOfAChordBlanksWhereItComesUp()
+{
+    fixture.presets();
+    fixture.grafico();
+    const QImage before = picture().copy();
+
+    press(Qt::LeftButton, {300, 100});
+    press(Qt::RightButton, {600, 300});
+    release(Qt::LeftButton, {300, 100});
+    release(Qt::RightButton, {600, 300});
+
+    QCOMPARE(picture(), before);
 }
 
 void ReadoutTest::releaseFarFromThePressLeavesTheLabel()
