@@ -339,6 +339,26 @@ TEST_F(EndToEnd, WindowCarriesTheProgramsIcon)
     EXPECT_GT(reds, 0) << "the largest image of the icon has no pixel of the trajectory's red";
 }
 
+// The stored size is the window's outer one: the window fits its client area
+// to the frame the window manager puts around it once that frame is known,
+// and only then, and keeps whatever size the user gives it afterwards. Wine,
+// which names the window's class after the .exe, takes a window's frame from
+// Windows' own metrics, not the window manager's.
+TEST_F(EndToEnd, WindowOpensAtItsOuterSizeAndKeepsTheUsersSize)
+{
+    if (session->run("xprop -id " + window + " WM_CLASS").find(".exe\"") == std::string::npos) {
+        const std::vector<std::uint32_t> frame = session->property32(window, "_NET_FRAME_EXTENTS");
+        ASSERT_EQ(frame.size(), 4u) << "no frame extents from the window manager"; // left, right, top, bottom
+        const WindowSize client = session->clientSize(window);
+        EXPECT_EQ(client.width + static_cast<int>(frame[0] + frame[1]), 544);
+        EXPECT_EQ(client.height + static_cast<int>(frame[2] + frame[3]), 472);
+    }
+
+    session->run("xdotool windowsize --sync " + window + " 600 400");
+    session->run("xdotool windowmove --sync " + window + " 50 60");
+    EXPECT_EQ(session->clientSize(window), (WindowSize{600, 400}));
+}
+
 TEST_F(EndToEnd, ClosingTheWindowEndsTheProgram)
 {
     session->key(window, "alt+F4");

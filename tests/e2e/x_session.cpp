@@ -177,20 +177,39 @@ bool XSession::waitForWindows(const std::string& title, std::size_t count, std::
     return true;
 }
 
-Screenshot XSession::screenshot(const std::string& window) const
+void XSession::settle(const std::string& window) const
 {
-    // Let the program handle the last input and repaint, however slow it is:
-    // the first reply comes after the input, the second after the events the
+    // The first reply comes after the input, the second after the events the
     // program posted to itself while it handled the input.
     for (int round = 0; round < 2; ++round)
         if (!pingWindow(displayName, static_cast<std::uint32_t>(std::stoul(window)), 30s))
             throw std::runtime_error("the window did not answer a ping within 30 s");
+}
+
+Screenshot XSession::screenshot(const std::string& window) const
+{
+    settle(window);
     FILE* pipe = popen(("DISPLAY=" + displayName + " import -window " + window + " -depth 8 ppm:-").c_str(), "r");
     if (!pipe)
         throw std::runtime_error("import failed");
     std::vector<std::uint8_t> bytes = readAll(pipe);
     pclose(pipe);
     return parsePpm(std::move(bytes));
+}
+
+WindowSize XSession::clientSize(const std::string& window) const
+{
+    settle(window);
+    // xdotool writes lines such as WIDTH=542 and HEIGHT=447.
+    std::istringstream lines(run("xdotool getwindowgeometry --shell " + window));
+    WindowSize size;
+    for (std::string line; std::getline(lines, line);) {
+        if (line.starts_with("WIDTH="))
+            size.width = std::stoi(line.substr(6));
+        else if (line.starts_with("HEIGHT="))
+            size.height = std::stoi(line.substr(7));
+    }
+    return size;
 }
 
 std::vector<std::uint32_t> XSession::property32(const std::string& window, const std::string& name) const

@@ -3,6 +3,7 @@
 #include <chrono>
 #include <cstdint>
 #include <memory>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -28,6 +29,15 @@ private:
 struct Rgb {
     std::uint8_t r, g, b;
     friend bool operator==(const Rgb&, const Rgb&) = default;
+};
+
+struct WindowSize {
+    int width = 0, height = 0;
+    friend bool operator==(const WindowSize&, const WindowSize&) = default;
+    friend std::ostream& operator<<(std::ostream& out, const WindowSize& size)
+    {
+        return out << size.width << "x" << size.height;
+    }
 };
 
 // A screenshot of one window's contents, top-left at the window's client origin.
@@ -57,7 +67,11 @@ public:
     // Waits until exactly `count` such windows exist; false on timeout.
     bool waitForWindows(const std::string& title, std::size_t count, std::chrono::milliseconds timeout) const;
 
-    Screenshot screenshot(const std::string& window) const;
+    // Waits until the program has handled the input sent before, and painted
+    // what it asked for, however slow it is.
+    void settle(const std::string& window) const;
+    Screenshot screenshot(const std::string& window) const; // once settled
+    WindowSize clientSize(const std::string& window) const; // once settled
     // The values of a window's property of 32-bit numbers; none when it has none.
     std::vector<std::uint32_t> property32(const std::string& window, const std::string& name) const;
 
