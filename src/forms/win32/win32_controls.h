@@ -1,8 +1,10 @@
 #pragma once
 
 #include "front_end.h"
+#include "win32_accessible.h"
 #include "win32_gdi.h"
 #include "win32_mouse.h"
+#include "win32_text.h"
 #include "win32_window.h"
 
 #include <windows.h>
@@ -45,9 +47,9 @@ private:
 };
 
 // What every peer does alike: the control `P` as a Win32Control.
-// Accessibility: Windows' own accessibility reads a control's window text,
+// Accessibility: Windows' own object for a window reads its window text,
 // which here is its caption or its content; so names and descriptions stay
-// with the form layer, except where noted.
+// with the form layer, except where a peer has an object of its own.
 template <typename P>
 class Win32Peer : public P, public Win32Control {
 public:
@@ -59,23 +61,49 @@ public:
     void setAccessibleDescription(const std::string&) override {}
 };
 
+// A peer whose window answers screen readers with an object of its own,
+// which takes the form layer's name and description.
+template <typename P>
+class Win32AccessiblePeer : public Win32Peer<P> {
+public:
+    using Win32Peer<P>::Win32Peer;
+
+    void setAccessibleName(const std::string& name) override { accessible.setName(widen(name)); }
+    void setAccessibleDescription(const std::string& description) override
+    {
+        accessible.setDescription(widen(description));
+    }
+
+protected:
+    Win32Accessible accessible{this->handle()};
+};
+
 // Windows' EDIT, single line, with a sunken edge.
-class Win32EditBox : public Win32Peer<EditBoxPeer> {
+class Win32EditBox : public Win32AccessiblePeer<EditBoxPeer> {
 public:
     Win32EditBox(Win32Window& window, const std::string& text);
+    ~Win32EditBox() override;
 
     std::string text() const override;
     void setText(const std::string& text) override;
     void setColor(Color color) override;
-    // An alerting box raises the system's alert event whenever it is shown.
+    // An alerting box is an alert to screen readers, its text (the system's
+    // value of an EDIT) their message. It raises the system's alert event
+    // whenever it is shown, and whenever its text is set while it shows, but
+    // once only for a box shown and then given its text. It never takes the
+    // focus for it.
     void setAlert(bool alert) override;
     void setVisible(bool visible) override;
     HBRUSH colored(HDC dc) override;
+
+    LRESULT message(UINT message, WPARAM wParam, LPARAM lParam);
 
 private:
     COLORREF color = RGB(255, 255, 255);
     GdiObject<HBRUSH> brush; // of `color`, when the box is not the system's colour
     bool alert = false;
+    bool shownSinceText = false; // the alert of its showing stands for the text that follows
+    WNDPROC editProcedure;       // Windows' own, which this one adds to
 };
 
 // Windows' BUTTON, a push button that is the default one while it has the
@@ -94,8 +122,10 @@ private:
 };
 
 // A window class of ours: a raised panel with a centred caption that never
-// takes the focus and reports the left button's presses and releases.
-class Win32Panel : public Win32Peer<PanelPeer> {
+// takes the focus and reports the left button's presses and releases. To
+// screen readers it is a button named by its caption, out of the focus
+// order, whose default action clicks it.
+class Win32Panel : public Win32AccessiblePeer<PanelPeer> {
 public:
     Win32Panel(Win32Window& window, ClickablePanel& owner, const std::string& caption);
 
@@ -110,9 +140,10 @@ private:
 };
 
 // A window class of ours that shows its control's canvas, one to one at its
-// top-left corner, and reports every button's presses and releases. Its
-// accessible name is its window text.
-class Win32Image : public Win32Peer<ImagePeer> {
+// top-left corner, and reports every button's presses and releases. To
+// screen readers it is a graphic once it has a name, which is its window
+// text too.
+class Win32Image : public Win32AccessiblePeer<ImagePeer> {
 public:
     Win32Image(Win32Window& window, ImageControl& owner);
 

@@ -1,9 +1,21 @@
 #include "win32_controls.h"
 #include "win32_text.h"
+#include "win32_window_class.h"
+
+#include <utility>
 
 Win32EditBox::Win32EditBox(Win32Window& parent, const std::string& text)
-    : Win32Peer(parent, parent.createChild(L"EDIT", text, WS_TABSTOP | ES_AUTOHSCROLL, WS_EX_CLIENTEDGE))
+    : Win32AccessiblePeer(parent, parent.createChild(L"EDIT", text, WS_TABSTOP | ES_AUTOHSCROLL, WS_EX_CLIENTEDGE)),
+      editProcedure(reinterpret_cast<WNDPROC>(GetWindowLongPtrW(handle(), GWLP_WNDPROC)))
 {
+    attach(handle(), this);
+    SetWindowLongPtrW(handle(), GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(&objectProcedure<Win32EditBox>));
+}
+
+Win32EditBox::~Win32EditBox()
+{
+    SetWindowLongPtrW(handle(), GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(editProcedure));
+    attach<Win32EditBox>(handle(), nullptr);
 }
 
 std::string Win32EditBox::text() const
@@ -14,6 +26,9 @@ std::string Win32EditBox::text() const
 void Win32EditBox::setText(const std::string& text)
 {
     SetWindowTextW(handle(), widen(text).c_str());
+    const bool announcedByShowing = std::exchange(shownSinceText, false);
+    if (alert && IsWindowVisible(handle()) && !announcedByShowing)
+        accessible.notify(EVENT_SYSTEM_ALERT);
 }
 
 void Win32EditBox::setColor(Color background)
@@ -26,13 +41,15 @@ void Win32EditBox::setColor(Color background)
 void Win32EditBox::setAlert(bool alerting)
 {
     alert = alerting;
+    accessible.setRole(alert ? std::optional<LONG>(ROLE_SYSTEM_ALERT) : std::nullopt);
 }
 
 void Win32EditBox::setVisible(bool visible)
 {
     setShown(visible);
-    if (visible && alert)
-        NotifyWinEvent(EVENT_SYSTEM_ALERT, handle(), OBJID_CLIENT, CHILDID_SELF);
+    shownSinceText = visible && alert;
+    if (shownSinceText)
+        accessible.notify(EVENT_SYSTEM_ALERT);
 }
 
 HBRUSH Win32EditBox::colored(HDC dc)
@@ -41,4 +58,11 @@ HBRUSH Win32EditBox::colored(HDC dc)
         return nullptr;
     SetBkColor(dc, color);
     return brush.get();
+}
+
+LRESULT Win32EditBox::message(UINT message, WPARAM wParam, LPARAM lParam)
+{
+    if (const auto answer = accessible.handled(message, wParam, lParam))
+        return *answer;
+    return CallWindowProcW(editProcedure, handle(), message, wParam, lParam);
 }

@@ -3,6 +3,7 @@
 #include "win32_text.h"
 #include "win32_window.h"
 
+#include <objbase.h>
 #include <windows.h>
 
 #include <vector>
@@ -49,8 +50,10 @@ private:
 
 class Win32FrontEnd : public FrontEnd {
 public:
-    void start(int&, char**) override {}
-    void stop() override {}
+    // The objects that screen readers get from the controls are COM's, served
+    // from this thread's single-threaded apartment.
+    void start(int&, char**) override { CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED); }
+    void stop() override { CoUninitialize(); }
 
     int run() override
     {

@@ -33,14 +33,17 @@ void copyArea(const std::uint32_t* from, int fromWidth, Point fromAt, std::uint3
 } // namespace
 
 Win32Image::Win32Image(Win32Window& parent, ImageControl& image)
-    : Win32Peer(parent, parent.createChild(imageClass(), "", 0, 0)), owner(image), hold(handle())
+    : Win32AccessiblePeer(parent, parent.createChild(imageClass(), "", 0, 0)), owner(image), hold(handle())
 {
     attach(handle(), this);
 }
 
+// An image without a name is only a surface, which a screen reader passes over.
 void Win32Image::setAccessibleName(const std::string& name)
 {
     SetWindowTextW(handle(), widen(name).c_str());
+    Win32AccessiblePeer::setAccessibleName(name);
+    accessible.setRole(name.empty() ? std::nullopt : std::optional<LONG>(ROLE_SYSTEM_GRAPHIC));
 }
 
 // GDI writes the text into a DIB section that holds the canvas's pixels
@@ -96,6 +99,8 @@ void Win32Image::repaint(const Rect& area)
 
 LRESULT Win32Image::message(UINT message, WPARAM wParam, LPARAM lParam)
 {
+    if (const auto answer = accessible.handled(message, wParam, lParam))
+        return *answer;
     if (const auto button = pressOf(message, true)) {
         hold.pressed();
         owner.pressed(*button, shiftOf(wParam), pointOf(lParam));

@@ -15,14 +15,24 @@ const wchar_t* panelClass()
 } // namespace
 
 Win32Panel::Win32Panel(Win32Window& parent, ClickablePanel& panel, const std::string& caption)
-    : Win32Peer(parent, parent.createChild(panelClass(), caption, 0, 0)), owner(panel), hold(handle())
+    : Win32AccessiblePeer(parent, parent.createChild(panelClass(), caption, 0, 0)), owner(panel), hold(handle())
 {
     face = parent.font();
     attach(handle(), this);
+    accessible.setRole(ROLE_SYSTEM_PUSHBUTTON);
+    accessible.setName(widen(caption));
+    accessible.setFocusable(false);
+    // As a click, it reaches the panel only while a click could.
+    accessible.setDefaultAction(L"Press", [this] {
+        if (IsWindowVisible(handle()) && IsWindowEnabled(GetAncestor(handle(), GA_ROOT)))
+            owner.press();
+    });
 }
 
 LRESULT Win32Panel::message(UINT message, WPARAM wParam, LPARAM lParam)
 {
+    if (const auto answer = accessible.handled(message, wParam, lParam))
+        return *answer;
     if (const auto button = pressOf(message, false)) {
         hold.pressed();
         owner.pressed(*button);
