@@ -169,6 +169,7 @@ TEST_F(ControlsTest, ImageHiddenWhileHeldEndsAtMinusOne)
     image->hide();
     settle();
     EXPECT_EQ(ups, (std::vector<MouseCall>{{MouseButton::Left, {}, {-1, -1}}}));
+    EXPECT_EQ(GetCapture(), nullptr) << "the hidden image still holds the mouse";
     mouseUp(window->handle(), {160, 30});
     EXPECT_EQ(ups.size(), 1u);
 }
@@ -283,6 +284,18 @@ TEST_F(ControlsTest, EditClickedIntoSelectsNothing)
     DWORD start = 0, end = 0;
     SendMessageW(handleOf(*edit), EM_GETSEL, reinterpret_cast<WPARAM>(&start), reinterpret_cast<LPARAM>(&end));
     EXPECT_EQ(start, end);
+}
+
+// A box already on screen shows a new colour at once, not at its next repaint.
+TEST_F(ControlsTest, EditShowsANewColourAtOnce)
+{
+    const Rect box = placeOf(handleOf(*edit));
+    const Point inside{box.left + box.width - 10, box.top + box.height / 2}; // past the text
+    ASSERT_NE(shownPixel(window->handle(), inside), 0xFF0000u);
+
+    edit->setColor(clRed);
+    settle();
+    EXPECT_EQ(shownPixel(window->handle(), inside), 0xFF0000u);
 }
 
 TEST_F(ControlsTest, EditKeepsTextAsUtf8)

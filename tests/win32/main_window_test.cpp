@@ -10,6 +10,8 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
 namespace {
 
 constexpr std::uint32_t silver = 0xC0C0C0;
@@ -261,6 +263,68 @@ TEST_F(MainWindowTest, ScrollBarsStepAndMoveTheControls)
     // Never beyond the range.
     SendMessageW(window(), WM_HSCROLL, SB_RIGHT, 0);
     expectScrolledBy(form->scrollRange().width - client().width);
+}
+
+// A scroll request, and where it leaves the contents: how far they moved left
+// and up, from the scroll range, the client area and the wheel's lines a notch.
+struct ScrollCase {
+    const char* name;
+    std::function<void(HWND window)> request;
+    std::function<Point(Size range, Size client, int lines)> position;
+
+    friend void PrintTo(const ScrollCase& row, std::ostream* out) { *out << row.name; }
+};
+
+class Scrolling : public MainWindowTest, public testing::WithParamInterface<ScrollCase> {};
+
+// Every control, shown or hidden, sits at its place in the form less the
+// scroll position, which the bars show.
+TEST_P(Scrolling, MovesEveryControlBackByThePosition)
+{
+    SetWindowPos(window(), nullptr, 0, 0, 400, 300, SWP_NOMOVE | SWP_NOZORDER);
+    settle();
+    ASSERT_TRUE(hasStyle(window(), WS_VSCROLL));
+    GetParam().request(window());
+    settle();
+
+    UINT lines = 0;
+    SystemParametersInfoW(SPI_GETWHEELSCROLLLINES, 0, &lines, 0);
+    const Point at = GetParam().position(form->scrollRange(), client(), static_cast<int>(lines));
+    EXPECT_EQ(scrollBar(SB_HORZ).nPos, at.x);
+    EXPECT_EQ(scrollBar(SB_VERT).nPos, at.y);
+    for (const Place& place : places) {
+        const Rect stored = mainWindowControl(*form, place.name).geometry();
+        EXPECT_EQ(placeOf(control(place.name)), (Rect{stored.left - at.x, stored.top - at.y, stored.width, stored.height}))
+            << place.name;
+    }
+}
+
+const ScrollCase scrollCases[] = {
+    {"LineDown", [](HWND w) { SendMessageW(w, WM_VSCROLL, SB_LINEDOWN, 0); }, [](Size, Size, int) { return Point{0, 8}; }},
+    {"ToTheBottom", [](HWND w) { SendMessageW(w, WM_VSCROLL, SB_BOTTOM, 0); },
+     [](Size range, Size client, int) { return Point{0, range.height - client.height}; }},
+    {"WheelNotchTowardsTheUser", [](HWND w) { turnWheel(w, -WHEEL_DELTA); },
+     [](Size, Size, int lines) { return Point{0, lines * 8}; }},
+    {"WheelNotchAwayAtTheTop", [](HWND w) { turnWheel(w, WHEEL_DELTA); }, [](Size, Size, int) { return Point{0, 0}; }},
+    // The message itself: under Wine the system's input of the sideways
+    // wheel reaches no window, the focused one included.
+    {"WheelTiltedRight", [](HWND w) { SendMessageW(w, WM_MOUSEHWHEEL, MAKEWPARAM(0, WHEEL_DELTA), 0); },
+     [](Size, Size, int lines) { return Point{lines * 8, 0}; }},
+};
+INSTANTIATE_TEST_SUITE_P(MainWindow, Scrolling, testing::ValuesIn(scrollCases), RowName());
+
+// Deactivated, the window remembers the focused control and gives it the
+// focus again when it comes back.
+TEST_F(MainWindowTest, FocusReturnsToTheControlThatHadItWhenTheWindowIsActivatedAgain)
+{
+    click(control("Edit3"));
+    ASSERT_EQ(GetFocus(), control("Edit3"));
+    TestWindow other;
+    ASSERT_TRUE(open(other.handle()));
+    ASSERT_NE(GetFocus(), control("Edit3"));
+
+    ASSERT_TRUE(open(window()));
+    EXPECT_EQ(GetFocus(), control("Edit3"));
 }
 
 TEST_F(MainWindowTest, ClosingTheWindowReportsIt)

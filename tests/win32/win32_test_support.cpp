@@ -123,6 +123,14 @@ void click(HWND window)
     click(window, centreOf(window));
 }
 
+void turnWheel(HWND window, int delta)
+{
+    pointAt(window, centreOf(window));
+    INPUT input = mouseInput(MOUSEEVENTF_WHEEL);
+    input.mi.mouseData = static_cast<DWORD>(delta);
+    send({input});
+}
+
 void key(WORD virtualKey, bool shifted)
 {
     const std::vector<WORD> held = shifted ? std::vector<WORD>{VK_SHIFT} : std::vector<WORD>{};

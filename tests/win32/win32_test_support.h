@@ -42,6 +42,9 @@ void mouseDown(HWND window, Point at, DWORD downFlag = MOUSEEVENTF_LEFTDOWN, con
 void mouseUp(HWND window, Point at, DWORD upFlag = MOUSEEVENTF_LEFTUP, const std::vector<WORD>& held = {});
 void click(HWND window, Point at);
 void click(HWND window); // at its centre
+// The wheel turned by `delta` (WHEEL_DELTA a notch, positive away from the
+// user) with the pointer at `window`'s centre.
+void turnWheel(HWND window, int delta);
 // A key pressed and released, with Shift held when `shifted`.
 void key(WORD virtualKey, bool shifted = false);
 
