@@ -224,14 +224,25 @@ std::vector<std::uint32_t> XSession::property32(const std::string& window, const
     return values;
 }
 
+// The window manager makes a window active before the program hears of it;
+// keys sent in between reach no control (under Wine, a window not yet
+// activated has given the focus to none).
+void XSession::activate(const std::string& window) const
+{
+    run("xdotool windowactivate --sync " + window);
+    settle(window);
+}
+
 void XSession::key(const std::string& window, const std::string& keys) const
 {
-    run("xdotool windowactivate --sync " + window + " key --clearmodifiers " + keys);
+    activate(window);
+    run("xdotool key --clearmodifiers " + keys);
 }
 
 void XSession::type(const std::string& window, const std::string& text) const
 {
-    run("xdotool windowactivate --sync " + window + " type --delay 20 " + shellQuote(text));
+    activate(window);
+    run("xdotool type --delay 20 " + shellQuote(text));
 }
 
 void XSession::moveTo(const std::string& window, int x, int y) const

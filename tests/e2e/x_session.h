@@ -82,6 +82,7 @@ public:
     void mouseUp() const;
 
 private:
+    void activate(const std::string& window) const;
     void moveTo(const std::string& window, int x, int y) const;
 
     std::unique_ptr<ChildProcess> server; // Xvfb
