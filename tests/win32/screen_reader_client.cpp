@@ -236,7 +236,7 @@ std::vector<Found> everyNamed(HWND window, std::optional<LONG> role, const std::
 
 std::string described(std::optional<LONG> role, const std::wstring& name)
 {
-    return (role ? "a control of role " + roleText(*role) : std::string("a control")) + " named " + quoted(name);
+    return (role ? "control of role " + roleText(*role) : std::string("control")) + " named " + quoted(name);
 }
 
 // Stops the case, saying so, unless there is exactly one.
@@ -244,7 +244,7 @@ Found find(HWND window, std::optional<LONG> role, const std::wstring& name)
 {
     std::vector<Found> found = everyNamed(window, role, name);
     if (found.size() != 1)
-        require(false, "one " + described(role, name) + ": found " + std::to_string(found.size()));
+        require(false, "exactly one " + described(role, name) + ": found " + std::to_string(found.size()));
     return found.front();
 }
 
@@ -285,7 +285,7 @@ public:
     void checkOne(LONG role, const std::wstring& name) const
     {
         const std::size_t found = everyNamed(mainWindow, role, name).size();
-        check(found == 1, "there is " + described(role, name) + (found == 1 ? "" : ": found " + std::to_string(found)));
+        check(found == 1, "there is a " + described(role, name) + (found == 1 ? "" : ": found " + std::to_string(found)));
     }
     // "grafico" is the system's own button, whose role Wine does not tell.
     Found grafico() const { return find(std::nullopt, L"grafico"); }
