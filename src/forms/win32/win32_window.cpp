@@ -40,15 +40,27 @@ std::vector<Win32Window*>& formWindows()
 }
 
 // Sets one of a window's scroll bars to reach `extent` with pages of `page`:
-// Windows shows the bar only where the extent exceeds the page.
+// Windows shows the bar only where the extent exceeds the page. A bar that
+// already does is left alone, as drawing it again is slow under Wine.
 void setScrollBar(HWND window, int bar, int extent, int page)
 {
     SCROLLINFO info{};
     info.cbSize = sizeof(info);
     info.fMask = SIF_RANGE | SIF_PAGE;
+    SCROLLINFO current = info;
     info.nMax = std::max(extent, 1) - 1;
     info.nPage = static_cast<UINT>(std::max(page, 0));
+    if (GetScrollInfo(window, bar, &current) && current.nMin == info.nMin && current.nMax == info.nMax &&
+        current.nPage == info.nPage)
+        return;
     SetScrollInfo(window, bar, &info, TRUE);
+}
+
+// Moves a scroll bar's thumb to `position`, drawing the bar only if it moves.
+void setScrollPosition(HWND window, int bar, int position)
+{
+    if (GetScrollPos(window, bar) != position)
+        SetScrollPos(window, bar, position, TRUE);
 }
 
 Size clientSize(HWND window)
@@ -333,8 +345,8 @@ void Win32Window::scrollTo(Point wanted)
     const Size client = clientSize(window);
     const Point limit{std::max(0, range.width - client.width), std::max(0, range.height - client.height)};
     const Point clamped{std::clamp(wanted.x, 0, limit.x), std::clamp(wanted.y, 0, limit.y)};
-    SetScrollPos(window, SB_HORZ, clamped.x, TRUE);
-    SetScrollPos(window, SB_VERT, clamped.y, TRUE);
+    setScrollPosition(window, SB_HORZ, clamped.x);
+    setScrollPosition(window, SB_VERT, clamped.y);
     if (clamped == position)
         return;
     position = clamped;
