@@ -136,6 +136,11 @@ int Win32Window::screenDensity() const
 
 void Win32Window::setFontHeight(int pixels)
 {
+    // The same height again changes nothing; giving every control the face
+    // anew would make each lay out its text again.
+    if (face && pixels == faceHeight)
+        return;
+    faceHeight = pixels;
     // The old face goes once no control uses it.
     const GdiObject<HFONT> previous = std::exchange(face, windowFace(pixels));
     for (Win32Control* control : controls)

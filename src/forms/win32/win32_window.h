@@ -69,6 +69,7 @@ private:
     HWND window = nullptr;
     GdiObject<HBRUSH> backgroundBrush; // of the layout's colour; none for the system's
     GdiObject<HFONT> face;
+    int faceHeight = 0; // face's, in pixels
     std::vector<Win32Control*> controls; // in creation order
     Size range;                          // the extent the scroll bars reach
     Point position;                      // of the scroll bars: how far the contents moved left and up
