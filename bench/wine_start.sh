@@ -4,8 +4,9 @@
 # mapped and drawn into, as the ordinary build's startup_probe sees it, in a
 # private Xvfb without a window manager. Two ways, each as medians of
 # alternating runs, printed with their ratio:
-#   - cold (COLD_RUNS, 5): each start brings Wine up and waits for it to end,
-#     as a double-click does when no other Windows program runs;
+#   - cold (COLD_RUNS, 5; 0 leaves it out): each start brings Wine up and
+#     waits for it to end, as a double-click does when no other Windows
+#     program runs;
 #   - warm (RUNS, 11): one Wine kept running (scripts/wine_session.sh), where
 #     the program's own work is most of what is left.
 #
@@ -42,8 +43,9 @@ report() {
 }
 
 # Cold: no Wine server between the starts.
+cold_runs=${COLD_RUNS:-5}
 scripts/wine_session.sh stop >/dev/null 2>&1
-for _ in $(seq "${COLD_RUNS:-5}"); do
+for _ in $(seq "$cold_runs"); do
   for name in lepravo minimal; do
     exe=$program
     [ "$name" = minimal ] && exe=$floor
@@ -51,7 +53,7 @@ for _ in $(seq "${COLD_RUNS:-5}"); do
     scripts/wine.sh wineserver --wait
   done
 done
-report cold
+[ "$cold_runs" -eq 0 ] || report cold
 
 # Warm: one untimed start of each first, so that both find their files
 # cached; each start then waits for Wine to have cleared up after the last.
