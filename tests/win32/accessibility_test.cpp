@@ -33,6 +33,15 @@ VARIANT whole()
     return self;
 }
 
+// The object a screen reader gets for a control; null if none.
+IAccessible* clientObject(HWND control)
+{
+    IAccessible* object = nullptr;
+    AccessibleObjectFromWindow(control, static_cast<DWORD>(OBJID_CLIENT), __uuidof(IAccessible),
+                               reinterpret_cast<void**>(&object));
+    return object;
+}
+
 // The alert events raised for one window, as the message loop delivers them.
 class AlertListener {
 public:
@@ -126,10 +135,8 @@ TEST(Accessibility, ObjectKeptPastItsControlAnswersNoMore)
     auto window = std::make_unique<TestWindow>();
     const ClickablePanel* panel = window->add<ClickablePanel>(Rect{10, 10, 100, 20}, "panel");
     ASSERT_TRUE(open(window->handle()));
-    IAccessible* object = nullptr;
-    ASSERT_EQ(AccessibleObjectFromWindow(handleOf(*panel), static_cast<DWORD>(OBJID_CLIENT), __uuidof(IAccessible),
-                                         reinterpret_cast<void**>(&object)),
-              S_OK);
+    IAccessible* object = clientObject(handleOf(*panel));
+    ASSERT_NE(object, nullptr);
     BSTR name = nullptr;
     ASSERT_EQ(object->get_accName(whole(), &name), S_OK);
     EXPECT_STREQ(name, L"panel");
@@ -139,6 +146,33 @@ TEST(Accessibility, ObjectKeptPastItsControlAnswersNoMore)
     name = nullptr;
     EXPECT_TRUE(FAILED(object->get_accName(whole(), &name)));
     EXPECT_EQ(name, nullptr);
+    object->Release();
+}
+
+// A screen reader's press of a panel is a click in the program's own time,
+// after the request has been answered, and none while the window is
+// disabled, as it is under the fault box.
+TEST(Accessibility, PanelPressClicksFromTheMessageLoopWhileTheWindowIsEnabled)
+{
+    const Apartment apartment;
+    TestWindow window;
+    ClickablePanel* panel = window.add<ClickablePanel>(Rect{10, 10, 100, 20}, "panel");
+    int clicks = 0;
+    panel->onClick = [&clicks] { ++clicks; };
+    ASSERT_TRUE(open(window.handle()));
+    IAccessible* object = clientObject(handleOf(*panel));
+    ASSERT_NE(object, nullptr);
+
+    EnableWindow(window.handle(), FALSE);
+    object->accDoDefaultAction(whole());
+    settle();
+    EXPECT_EQ(clicks, 0) << "pressed while the window was disabled";
+
+    EnableWindow(window.handle(), TRUE);
+    ASSERT_EQ(object->accDoDefaultAction(whole()), S_OK);
+    EXPECT_EQ(clicks, 0) << "clicked inside the request";
+    settle();
+    EXPECT_EQ(clicks, 1);
     object->Release();
 }
 
