@@ -29,6 +29,8 @@ function(lepravo_windows_resources target)
     COMMAND ${LEPRAVO_IMAGEMAGICK_CONVERT} ${renders} -strip ${LEPRAVO_ICON}
     DEPENDS ${renders}
     VERBATIM)
+  # For the tests of other folders whose programs carry the icon too.
+  add_custom_target(lepravo_icon DEPENDS ${LEPRAVO_ICON})
 
   # Windows numbers a version with four parts: 1.0 is 1,0,0,0.
   set(LEPRAVO_VERSION_NUMBERS)

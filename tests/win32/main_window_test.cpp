@@ -327,6 +327,20 @@ TEST_F(MainWindowTest, FocusReturnsToTheControlThatHadItWhenTheWindowIsActivated
     EXPECT_EQ(GetFocus(), control("Edit3"));
 }
 
+// The title bar, the task bar and Alt+Tab show the icon of the window's
+// class: the program's own, at the system's big and little sizes.
+TEST_F(MainWindowTest, WindowClassCarriesTheProgramsIcon)
+{
+    const auto programIcon = [](int widthMetric, int heightMetric) {
+        return reinterpret_cast<LONG_PTR>(LoadImageW(GetModuleHandleW(nullptr), MAKEINTRESOURCEW(1), IMAGE_ICON,
+                                                     GetSystemMetrics(widthMetric), GetSystemMetrics(heightMetric),
+                                                     LR_SHARED));
+    };
+    ASSERT_NE(programIcon(SM_CXICON, SM_CYICON), 0) << "this test program carries no icon";
+    EXPECT_EQ(GetClassLongPtrW(window(), GCLP_HICON), programIcon(SM_CXICON, SM_CYICON));
+    EXPECT_EQ(GetClassLongPtrW(window(), GCLP_HICONSM), programIcon(SM_CXSMICON, SM_CYSMICON));
+}
+
 TEST_F(MainWindowTest, ClosingTheWindowReportsIt)
 {
     bool closed = false;
