@@ -6,6 +6,7 @@
 #include "win32_mouse.h"
 #include "win32_text.h"
 #include "win32_window.h"
+#include "win32_window_class.h"
 
 #include <windows.h>
 
@@ -82,7 +83,6 @@ protected:
 class Win32EditBox : public Win32AccessiblePeer<EditBoxPeer> {
 public:
     Win32EditBox(Win32Window& window, const std::string& text);
-    ~Win32EditBox() override;
 
     std::string text() const override;
     void setText(const std::string& text) override;
@@ -103,7 +103,7 @@ private:
     GdiObject<HBRUSH> brush; // of `color`, when the box is not the system's colour
     bool alert = false;
     bool shownSinceText = false; // the alert of its showing stands for the text that follows
-    WNDPROC editProcedure;       // Windows' own, which this one adds to
+    Subclassed<Win32EditBox> edit; // Windows' own EDIT, which this one adds to
 };
 
 // Windows' BUTTON, a push button that is the default one while it has the
@@ -111,14 +111,13 @@ private:
 class Win32PushButton : public Win32Peer<PushButtonPeer> {
 public:
     Win32PushButton(Win32Window& window, PushButton& owner, const std::string& caption);
-    ~Win32PushButton() override;
 
     void notified(WORD code) override;
     LRESULT message(UINT message, WPARAM wParam, LPARAM lParam);
 
 private:
     PushButton& owner;
-    WNDPROC buttonProcedure; // Windows' own, which this one adds to
+    Subclassed<Win32PushButton> systemButton; // Windows' own BUTTON, which this one adds to
 };
 
 // A window class of ours: a raised panel with a centred caption that never

@@ -1,21 +1,12 @@
 #include "win32_controls.h"
 #include "win32_text.h"
-#include "win32_window_class.h"
 
 #include <utility>
 
 Win32EditBox::Win32EditBox(Win32Window& parent, const std::string& text)
     : Win32AccessiblePeer(parent, parent.createChild(L"EDIT", text, WS_TABSTOP | ES_AUTOHSCROLL, WS_EX_CLIENTEDGE)),
-      editProcedure(reinterpret_cast<WNDPROC>(GetWindowLongPtrW(handle(), GWLP_WNDPROC)))
+      edit(handle(), this)
 {
-    attach(handle(), this);
-    SetWindowLongPtrW(handle(), GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(&objectProcedure<Win32EditBox>));
-}
-
-Win32EditBox::~Win32EditBox()
-{
-    SetWindowLongPtrW(handle(), GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(editProcedure));
-    attach<Win32EditBox>(handle(), nullptr);
 }
 
 std::string Win32EditBox::text() const
@@ -64,5 +55,5 @@ LRESULT Win32EditBox::message(UINT message, WPARAM wParam, LPARAM lParam)
 {
     if (const auto answer = accessible.handled(message, wParam, lParam))
         return *answer;
-    return CallWindowProcW(editProcedure, handle(), message, wParam, lParam);
+    return edit.original(message, wParam, lParam);
 }

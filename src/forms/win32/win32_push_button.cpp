@@ -1,19 +1,10 @@
 #include "push_button.h"
 #include "win32_controls.h"
-#include "win32_window_class.h"
 
 Win32PushButton::Win32PushButton(Win32Window& parent, PushButton& button, const std::string& caption)
     : Win32Peer(parent, parent.createChild(L"BUTTON", caption, WS_TABSTOP | BS_DEFPUSHBUTTON, 0)), owner(button),
-      buttonProcedure(reinterpret_cast<WNDPROC>(GetWindowLongPtrW(handle(), GWLP_WNDPROC)))
+      systemButton(handle(), this)
 {
-    attach(handle(), this);
-    SetWindowLongPtrW(handle(), GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(&objectProcedure<Win32PushButton>));
-}
-
-Win32PushButton::~Win32PushButton()
-{
-    SetWindowLongPtrW(handle(), GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(buttonProcedure));
-    attach<Win32PushButton>(handle(), nullptr);
 }
 
 // A click, Space, and Enter through the dialog manager all come here.
@@ -32,5 +23,5 @@ LRESULT Win32PushButton::message(UINT message, WPARAM wParam, LPARAM lParam)
         SendMessageW(handle(), BM_SETSTYLE, BS_DEFPUSHBUTTON, TRUE);
     else if (message == WM_KILLFOCUS)
         SendMessageW(handle(), BM_SETSTYLE, BS_PUSHBUTTON, TRUE);
-    return CallWindowProcW(buttonProcedure, handle(), message, wParam, lParam);
+    return systemButton.original(message, wParam, lParam);
 }

@@ -47,3 +47,34 @@ LRESULT CALLBACK objectProcedure(HWND window, UINT message, WPARAM wParam, LPARA
         return object->message(message, wParam, lParam);
     return DefWindowProcW(window, message, wParam, lParam);
 }
+
+// An object of ours put in front of a system control's window procedure for
+// as long as it lives: the control's messages go to T::message(), which hands
+// those it leaves to the system's procedure through original().
+template <typename T>
+class Subclassed {
+public:
+    Subclassed(HWND systemControl, T* object)
+        : control(systemControl),
+          procedure(reinterpret_cast<WNDPROC>(GetWindowLongPtrW(systemControl, GWLP_WNDPROC)))
+    {
+        attach(control, object);
+        SetWindowLongPtrW(control, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(&objectProcedure<T>));
+    }
+    ~Subclassed()
+    {
+        SetWindowLongPtrW(control, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(procedure));
+        attach<T>(control, nullptr);
+    }
+    Subclassed(const Subclassed&) = delete;
+    Subclassed& operator=(const Subclassed&) = delete;
+
+    LRESULT original(UINT message, WPARAM wParam, LPARAM lParam) const
+    {
+        return CallWindowProcW(procedure, control, message, wParam, lParam);
+    }
+
+private:
+    HWND control;
+    WNDPROC procedure; // the system's
+};
