@@ -13,7 +13,7 @@ import { tmpdir } from 'node:os';
 import { join } from 'node:path';
 import { pathToFileURL } from 'node:url';
 // The tests' browser, driven by the Playwright that `npm ci --prefix tests/web` installs.
-import { launch } from '../tests/web/browser.mjs';
+import { launchChromium as launch } from '../tests/web/engines/chromium.mjs';
 
 const [pagePath, runsText = '31'] = process.argv.slice(2);
 if (!pagePath) {

@@ -7,7 +7,7 @@
 // It needs the tests' Playwright: npm ci --prefix tests/web.
 import { existsSync } from 'node:fs';
 import { pathToFileURL } from 'node:url';
-import { launch } from '../tests/web/browser.mjs';
+import { launchChromium as launch } from '../tests/web/engines/chromium.mjs';
 
 const page = process.argv[2] || 'build/web/src/app/lepravo.html';
 if (!existsSync(page)) {

@@ -1,11 +1,13 @@
-// What a screen reader gets, read from Chromium's accessibility tree: the
-// window's region, the controls' roles and names, the alert with its exact
-// message, the plot's description, and the panels pressed as assistive
+// What a screen reader gets: the window's region, the controls' roles and
+// names as the engine's own role and name queries find them, and where the
+// engine gives its whole accessibility tree (Chromium), the alert with its
+// exact message, the plot's description, and the panels pressed as assistive
 // technology presses them.
 import { after, before, describe, it } from 'node:test';
 import assert from 'node:assert/strict';
 import {
-  accessibleNodes, clickPresets, controls, inputNames, launch, openPage, presetTexts, pressGrafico, settled,
+  accessibleNodes, can, clickPresets, controls, errorText, inputNames, launch, openPage, presetTexts, pressGrafico,
+  settled,
 } from './page.mjs';
 
 let browser;
@@ -18,7 +20,31 @@ function nodesOf(nodes, role) {
   return nodes.filter((node) => node.role === role);
 }
 
-describe('the accessibility tree', () => {
+describe('the roles and names', () => {
+  it('name the window, its buttons, its boxes and its plot', async () => {
+    const { page, close } = await openPage(browser);
+    const named = [['region', 'lepravo'], ['button', 'grafico'], ['button', 'costanti'],
+      ['button', 'Condizioni iniziali'], ['button', 'numero iterazioni'], ['img', 'traiettoria di conigli e volpi'],
+      ...inputNames.map((name) => ['textbox', name])];
+    for (const [role, name] of named) assert.equal(await page.get(role, name).count(), 1, `${role} "${name}"`);
+    // The size references show nothing and are not there, nor is the hidden error box.
+    assert.equal(await page.get('img').count(), 1, 'one image');
+    assert.equal(await page.get('alert').count(), 0, 'no alert');
+    await close();
+  });
+
+  it('find the error box as an alert once it shows, the focus staying', async () => {
+    const { page, close } = await openPage(browser);
+    await page.keyboard.press('Enter');
+    await settled(page);
+    assert.equal(await controls(page).error.count(), 1);
+    assert.equal(await errorText(page), messageForA);
+    assert.ok(await controls(page).grafico.evaluate((button) => button === document.activeElement), 'the focus stayed');
+    await close();
+  });
+});
+
+describe('the accessibility tree', { skip: !can.accessibilityTree }, () => {
   it('has the window\'s region, its buttons, its named boxes and the described plot', async () => {
     const { page, close } = await openPage(browser);
     const nodes = await accessibleNodes(page);
@@ -72,7 +98,9 @@ describe('the accessibility tree', () => {
     assert.equal(nodesOf(await accessibleNodes(page), 'alert').length, 0);
     await close();
   });
+});
 
+describe('for assistive technology', () => {
   // A live region speaks when its text is replaced: the same message again
   // is new text, so a second rejection is heard too.
   it('gives the alert its message anew at every rejection', async () => {
@@ -97,7 +125,7 @@ describe('the accessibility tree', () => {
     const { page, close } = await openPage(browser);
     const c = controls(page);
     for (const panel of [c.costanti, c.condizioni, c.iterazioni]) await panel.evaluate((element) => element.click());
-    assert.deepEqual(await Promise.all(c.inputs.map((input) => input.inputValue())), presetTexts);
+    assert.deepEqual(await Promise.all(c.inputs.map((input) => input.value())), presetTexts);
     assert.ok(await c.grafico.evaluate((button) => button === document.activeElement), 'the focus stayed');
     await close();
   });

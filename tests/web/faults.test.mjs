@@ -4,7 +4,8 @@
 import { after, before, describe, it } from 'node:test';
 import assert from 'node:assert/strict';
 import {
-  accessibleNodes, clickPresets, controls, densities, errorText, launch, openPage, pressGrafico, screenOf, settled,
+  accessibleNodes, can, clickPresets, controls, densities, errorText, faultBoxOpens, faultBoxShows, faultBoxText,
+  focusedName, launch, openPage, pressGrafico, screenOf, settled,
 } from './page.mjs';
 
 let browser;
@@ -31,7 +32,7 @@ async function raiseInvalidOperation(page) {
 // How many pixels of the fault box are the stop icon's red.
 async function redPixelsIn(page, box) {
   const screen = await screenOf(page);
-  const { x, y, width, height } = await box.boundingBox();
+  const { x, y, width, height } = await box.box();
   const ratio = await page.evaluate(() => devicePixelRatio);
   let red = 0;
   for (let row = Math.ceil(y * ratio); row < (y + height) * ratio; ++row)
@@ -42,33 +43,32 @@ async function redPixelsIn(page, box) {
   return red;
 }
 
-async function focusedName(page) {
-  return page.evaluate(() => document.activeElement.getAttribute('aria-label') || document.activeElement.textContent);
-}
-
 for (const { ratio } of densities) {
   describe(`at a device pixel ratio of ${ratio}`, () => {
     for (const [name, raise, message] of [['overflow', raiseOverflow, overflow], ['invalid operation', raiseInvalidOperation, invalid]]) {
       it(`shows the ${name} in the fault box, and the program goes on after OK`, async () => {
         const { page, problems, close } = await openPage(browser, { ratio });
         await raise(page);
-        const box = page.getByRole('alertdialog', { name: 'lepravo', exact: true });
-        await box.waitFor();
-        assert.equal(await box.getByText(message, { exact: true }).count(), 1, 'the message shows');
-        const dialog = (await accessibleNodes(page)).find((node) => node.role === 'alertdialog');
-        assert.equal(dialog.description, message, 'and describes the box');
+        await faultBoxOpens(page);
+        const box = page.get('alertdialog', 'lepravo');
+        assert.equal(await box.count(), 1, 'the box is named after the program');
+        assert.equal(await faultBoxText(page), `lepravo ${message} OK`);
+        if (can.accessibilityTree) {
+          const dialog = (await accessibleNodes(page)).find((node) => node.role === 'alertdialog');
+          assert.equal(dialog.description, message, 'and describes the box');
+        }
         assert.ok(await redPixelsIn(page, box) > 200, 'the stop icon shows');
         assert.equal(await focusedName(page), 'OK');
 
-        await box.getByRole('button', { name: 'OK' }).click();
-        assert.equal(await box.isVisible(), false);
+        await controls(page).ok.click();
+        assert.equal(await faultBoxShows(page), false);
         // The plot shows the axes the handler drew before the fault, and
         // mended inputs draw again.
         await controls(page).inputs[0].fill('1.1');
         await controls(page).inputs[5].fill('70');
         await pressGrafico(page);
-        assert.equal(await box.isVisible(), false);
-        assert.equal(await controls(page).coordinate.inputValue(), 'coordinate');
+        assert.equal(await faultBoxShows(page), false);
+        assert.equal(await controls(page).coordinate.value(), 'coordinate');
         assert.deepEqual(problems, []);
         await close();
       });
@@ -77,8 +77,7 @@ for (const { ratio } of densities) {
     it('keeps the page behind inert and the focus on OK while it is open', async () => {
       const { page, close } = await openPage(browser, { ratio });
       await raiseOverflow(page);
-      const box = controls(page).faultBox;
-      await box.waitFor();
+      await faultBoxOpens(page);
       for (let k = 0; k < 3; ++k) {
         await page.keyboard.press('Tab');
         assert.equal(await focusedName(page), 'OK');
@@ -87,12 +86,14 @@ for (const { ratio } of densities) {
       assert.equal(await focusedName(page), 'OK');
       // A click on a panel behind it fills nothing in.
       await controls(page).inputs[0].evaluate((input) => { input.value = 'typed'; });
-      const panel = await controls(page).costanti.boundingBox();
+      const panel = await controls(page).costanti.box();
       await page.mouse.click(panel.x + panel.width / 2, panel.y + panel.height / 2);
-      assert.equal(await controls(page).inputs[0].inputValue(), 'typed');
-      assert.equal(await controls(page).grafico.isEnabled(), true);
-      const names = (await accessibleNodes(page)).map((node) => node.name);
-      assert.ok(names.includes('OK') && !names.includes('grafico'), 'assistive technology sees only the box');
+      assert.equal(await controls(page).inputs[0].value(), 'typed');
+      assert.equal(await controls(page).grafico.evaluate((button) => button.disabled), false);
+      if (can.accessibilityTree) {
+        const names = (await accessibleNodes(page)).map((node) => node.name);
+        assert.ok(names.includes('OK') && !names.includes('grafico'), 'assistive technology sees only the box');
+      }
       await close();
     });
 
@@ -104,12 +105,11 @@ for (const { ratio } of densities) {
         // Enter on grafico, which keeps the focus.
         await controls(page).grafico.focus();
         await page.keyboard.press('Enter');
-        const box = controls(page).faultBox;
-        await box.waitFor();
-        if (way === 'OK') await box.getByRole('button', { name: 'OK' }).click();
+        await faultBoxOpens(page);
+        if (way === 'OK') await controls(page).ok.click();
         else await page.keyboard.press(way);
         await settled(page);
-        assert.equal(await box.isVisible(), false);
+        assert.equal(await faultBoxShows(page), false);
         assert.equal(await focusedName(page), 'grafico');
         await close();
       });
@@ -120,12 +120,11 @@ for (const { ratio } of densities) {
       await clickPresets(page);
       await pressGrafico(page);
       await controls(page).inputs[5].fill('0');
-      await controls(page).plot.click({ position: { x: 40, y: 40 } });
-      const box = controls(page).faultBox;
-      await box.waitFor();
-      assert.equal(await box.getByText(invalid, { exact: true }).count(), 1);
+      await controls(page).plot.click({ x: 40, y: 40 });
+      await faultBoxOpens(page);
+      assert.equal(await faultBoxText(page), `lepravo ${invalid} OK`);
       await page.keyboard.press('Enter');
-      assert.equal(await box.isVisible(), false);
+      assert.equal(await faultBoxShows(page), false);
       assert.equal(await controls(page).error.count(), 0, 'the inputs were in range');
       await close();
     });
@@ -137,7 +136,7 @@ describe('the message box of a rejected input', () => {
     const { page, close } = await openPage(browser);
     await page.keyboard.press('Enter');
     assert.equal(await errorText(page), ' non va bene,scegli A fra 1 e 1.5, esclusi ');
-    assert.equal(await controls(page).faultBox.isVisible(), false);
+    assert.equal(await faultBoxShows(page), false);
     await close();
   });
 });

@@ -57,7 +57,7 @@ for (const { ratio } of densities) {
       // Typing after Tab replaces the text.
       await page.keyboard.press('Tab');
       await page.keyboard.type('80');
-      assert.equal(await controls(page).inputs[3].inputValue(), '80');
+      assert.equal(await controls(page).inputs[3].value(), '80');
       await close();
     });
 
@@ -80,7 +80,7 @@ for (const { ratio } of densities) {
       assert.equal((await focused(page)).name, 'conigli');
       await pressGrafico(page);
       await c.inputs[1].focus();
-      await c.plot.click({ position: { x: 30, y: 30 } });
+      await c.plot.click({ x: 30, y: 30 });
       assert.equal((await focused(page)).name, 'B');
       await close();
     });

@@ -55,11 +55,11 @@ for (const { ratio, textHeight } of densities) {
     it('starts with the focus on grafico and neither the error box nor the coordinate box', async () => {
       const { page, close } = await openPage(browser, { ratio });
       const c = controls(page);
-      assert.equal(await page.title(), 'lepravo');
+      assert.equal(await page.evaluate(() => document.title), 'lepravo');
       assert.ok(await c.grafico.evaluate((button) => button === document.activeElement), 'grafico has the focus');
       assert.equal(await c.error.count(), 0);
       assert.equal(await c.coordinate.count(), 0);
-      assert.deepEqual(await Promise.all(c.inputs.map((input) => input.inputValue())),
+      assert.deepEqual(await Promise.all(c.inputs.map((input) => input.value())),
         ['A', 'B', 'C', 'F', 'conigli', 'volpi', 'iterazioni']);
       await close();
     });

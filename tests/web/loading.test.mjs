@@ -5,7 +5,9 @@ import { after, before, describe, it } from 'node:test';
 import assert from 'node:assert/strict';
 import { createServer } from 'node:http';
 import { readFileSync } from 'node:fs';
-import { accessibleNodes, clickPresets, controls, launch, openPage, pageUrl, pagePath, pressGrafico } from './page.mjs';
+import {
+  can, clickPresets, controls, faultBoxOpens, launch, openPage, pageUrl, pagePath, pressGrafico,
+} from './page.mjs';
 
 let browser, server, origin;
 const served = []; // the paths the server was asked for
@@ -32,18 +34,19 @@ after(async () => {
   await new Promise((closed) => server.close(closed));
 });
 
-// The caption of the fault box: the overflow of a value too large to store.
-async function faultCaption(page) {
+// The fault box of a value too large to store is named `caption`.
+async function assertFaultCaption(page, caption) {
   await clickPresets(page);
   await controls(page).inputs[0].fill('1e39');
   await pressGrafico(page);
-  await controls(page).faultBox.waitFor();
-  return (await accessibleNodes(page)).find((node) => node.role === 'alertdialog').name;
+  await faultBoxOpens(page);
+  assert.equal(await page.get('alertdialog', caption).count(), 1, `the fault box is named ${caption}`);
 }
 
 // Requests for anything but the page itself; inline data is part of it.
-function otherRequests(requests, url) {
-  return requests.filter((request) => request !== url && !request.startsWith('data:'));
+// Where the engine does not report them, the server's log still tells.
+function assertNoOtherRequests(requests, url) {
+  if (can.requests) assert.deepEqual(requests.filter((request) => request !== url && !request.startsWith('data:')), []);
 }
 
 describe('opened from disk', () => {
@@ -51,22 +54,21 @@ describe('opened from disk', () => {
     const { page, requests, problems, close } = await openPage(browser);
     await clickPresets(page);
     await pressGrafico(page);
-    assert.deepEqual(otherRequests(requests, pageUrl), []);
+    assertNoOtherRequests(requests, pageUrl);
     assert.deepEqual(problems, []);
     // Its text is set in the face it carries, whatever the machine has installed.
     assert.deepEqual(await page.evaluate(() => [...document.fonts].map((face) => [face.family.replace(/"/g, ''), face.status])),
       [['Liberation Sans Narrow', 'loaded']]);
-    assert.equal(await faultCaption(page), 'lepravo');
+    await assertFaultCaption(page, 'lepravo');
     await close();
   });
 });
 
 // Browsers that decode base64 only through atob, and that read a face's
 // bytes in the background, as some still do.
-describe('in a browser that takes its time over the face', () => {
+describe('in a browser that takes its time over the face', { skip: !can.scriptBeforeLoad }, () => {
   it('decodes the face itself and makes the window once the face is read', async () => {
-    const context = await browser.newContext();
-    await context.addInitScript(() => {
+    const slowFace = () => {
       delete Uint8Array.fromBase64;
       const NativeFontFace = FontFace;
       window.FontFace = function (family, source) {
@@ -84,16 +86,15 @@ describe('in a browser that takes its time over the face', () => {
       new MutationObserver(() => {
         if (!window.windowMadeAt && document.querySelector('[role=region]')) window.windowMadeAt = performance.now();
       }).observe(document, { childList: true, subtree: true });
-    });
-    const page = await context.newPage();
-    await page.goto(pageUrl);
+    };
+    const { page, close } = await openPage(browser, { beforeLoad: slowFace });
     await clickPresets(page);
     await pressGrafico(page);
     const [faceReadAt, windowMadeAt] = await page.evaluate(() => [window.faceReadAt, window.windowMadeAt]);
     assert.ok(faceReadAt > 0 && windowMadeAt >= faceReadAt, `face read at ${faceReadAt} ms, window made at ${windowMadeAt} ms`);
-    assert.equal(await controls(page).coordinate.isVisible(), true);
+    assert.equal(await controls(page).coordinate.count(), 1);
     assert.deepEqual(await page.evaluate(() => [...document.fonts].map((face) => face.status)), ['loaded']);
-    await context.close();
+    await close();
   });
 });
 
@@ -109,9 +110,9 @@ describe('served from 127.0.0.1', () => {
       served.length = 0;
       const url = origin + path;
       const { page, requests, problems, close } = await openPage(browser, { url });
-      assert.equal(await page.title(), 'lepravo');
-      assert.equal(await faultCaption(page), caption);
-      assert.deepEqual(otherRequests(requests, url), []);
+      assert.equal(await page.evaluate(() => document.title), 'lepravo');
+      await assertFaultCaption(page, caption);
+      assertNoOtherRequests(requests, url);
       assert.deepEqual(served, [path], 'not even a favicon');
       assert.deepEqual(problems, []);
       await close();

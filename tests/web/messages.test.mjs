@@ -51,7 +51,7 @@ for (const { ratio } of densities) {
       await c.inputs[0].fill('9');
       await clickPresets(page);
       await c.costanti.click();
-      assert.deepEqual(await Promise.all(c.inputs.map((input) => input.inputValue())), presetTexts);
+      assert.deepEqual(await Promise.all(c.inputs.map((input) => input.value())), presetTexts);
       await close();
     });
 
@@ -63,7 +63,7 @@ for (const { ratio } of densities) {
         await pressGrafico(page);
         if (message === null) {
           assert.equal(await c.error.count(), 0, `${name}: no message`);
-          assert.ok(await c.plot.isVisible(), `${name}: the plot shows`);
+          assert.equal(await c.plot.count(), 1, `${name}: the plot shows`);
         } else {
           assert.equal(await errorText(page), message, name);
           assert.equal(await c.plot.count(), 0, `${name}: the plot is hidden`);

@@ -6,8 +6,8 @@
 import { after, before, describe, it } from 'node:test';
 import assert from 'node:assert/strict';
 import {
-  clickPresets, controls, densities, expectedPlot, launch, openPage, pictureDifferences, plotArea, pressGrafico,
-  screenOf, typeInputs, presetTexts,
+  clickPresets, controls, densityAt, expectedPlot, faultBoxShows, launch, openPage, pictureDifferences, plotArea,
+  pressGrafico, screenOf, typeInputs, presetTexts,
 } from './page.mjs';
 
 const seed = Number(process.env.LEPRAVO_MONKEY_SEED || 20261215);
@@ -37,23 +37,23 @@ const buttons = ['left', 'right', 'middle'];
 
 describe('random use', () => {
   it(`survives ${events} events from seed ${seed}`, async () => {
-    const { ratio, textHeight } = densities[1];
-    const { page, problems, close } = await openPage(browser, { ratio, width: 900, height: 600 });
+    const { ratio, textHeight } = densityAt(1.25);
+    const [width, height] = [900, 600];
+    const { page, problems, close } = await openPage(browser, { ratio, width, height });
     const random = randomFrom(seed);
     const pick = (list) => list[Math.floor(random() * list.length)];
     const c = controls(page);
-    const { width, height } = page.viewportSize();
     const log = []; // the last few actions, for a failure's message
 
     // Where the controls are, once: they do not move. Everything goes
     // through the mouse and the keyboard, which never wait for a control.
     const centreOf = async (locator) => {
-      const box = await locator.boundingBox();
+      const box = await locator.box();
       return [box.x + box.width / 2, box.y + box.height / 2];
     };
     const inputCentres = await Promise.all(c.inputs.map(centreOf));
     const buttonCentres = await Promise.all([c.grafico, c.costanti, c.condizioni, c.iterazioni].map(centreOf));
-    const plotBox = await c.plot.boundingBox();
+    const plotBox = await c.plot.box();
 
     const actions = [
       async () => { // a click anywhere, with any button
@@ -89,14 +89,14 @@ describe('random use', () => {
       await pick(actions)();
       if (k % 10 !== 0) continue;
       // The page behind an open fault box is out of reach: close it first.
-      while (await c.faultBox.isVisible()) await page.keyboard.press(pick(['Escape', 'Enter', 'Space']));
+      while (await faultBoxShows(page)) await page.keyboard.press(pick(['Escape', 'Enter', 'Space']));
       const plotShows = await c.plot.count(), errorShows = await c.error.count();
       assert.equal(plotShows + errorShows, 1, `event ${k}: plot ${plotShows}, error box ${errorShows}; ${log.slice(-5).join('; ')}`);
       assert.deepEqual(problems, [], `event ${k}: ${log.slice(-5).join('; ')}`);
     }
 
     // Whatever happened, the page still draws exactly.
-    while (await c.faultBox.isVisible()) await page.keyboard.press('Escape');
+    while (await faultBoxShows(page)) await page.keyboard.press('Escape');
     await page.mouse.up({ button: 'left' });
     await typeInputs(page, presetTexts);
     await clickPresets(page);

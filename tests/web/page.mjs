@@ -1,13 +1,12 @@
-// What the page's tests share: the browser, the page at a device pixel
-// ratio, its controls found as a user and a screen reader find them (by role
-// and name), the layout's scaling, the screen's pixels and the expected
-// pictures, which come from the model built for this machine.
-import { launch } from './browser.mjs';
+// What the page's tests share: the engine's driver (./driver.mjs), the page
+// at a device pixel ratio, its controls found as a user and a screen reader
+// find them (by role and name), the layout's scaling, the screen's pixels and
+// the expected pictures, which come from the model built for this machine.
+import { can, engineName, launch, ratios } from './driver.mjs';
 import { execFileSync } from 'node:child_process';
 import { pathToFileURL } from 'node:url';
-import { decodePng } from './png.mjs';
 
-export { launch };
+export { can, engineName, launch };
 
 export const pagePath = required('LEPRAVO_PAGE'); // lepravo.html as built
 const expectedPlotTool = process.env.LEPRAVO_EXPECTED_PLOT; // tests/e2e/expected_plot of the host's build
@@ -19,52 +18,63 @@ function required(name) {
 
 export const pageUrl = pathToFileURL(pagePath).href;
 
-// The ratios the tests run at, with what the window's face measures there:
-// 96 × the ratio pixels per inch make the face 13 × density / 120 pixels to
-// the em, whose line Qt measures on Linux as 11 and 15 pixels high.
-export const densities = [
-  { ratio: 1, fontPixels: 10, textHeight: 11 },
-  { ratio: 1.25, fontPixels: 13, textHeight: 15 },
-];
+// What the window's face measures at each ratio: 96 x the ratio pixels per
+// inch make the face 13 x density / 120 pixels to the em, halves away from
+// zero, and its line is its Windows ascent and descent (1888 and 431 units
+// of 2048) rounded apiece, as Qt measures it on Linux (11 and 15 pixels at
+// 96 and 120 pixels per inch).
+const faceAt = {
+  1: { fontPixels: 10, textHeight: 11 },
+  1.25: { fontPixels: 13, textHeight: 15 },
+  2: { fontPixels: 21, textHeight: 23 },
+  3: { fontPixels: 31, textHeight: 36 },
+};
+export const densityAt = (ratio) => ({ ratio, ...faceAt[ratio] });
+
+// The ratios this engine's suites run at, with what the face measures there.
+export const densities = ratios.map(densityAt);
 
 // A fresh page at `ratio`, with what it says on its console and what it asks
-// the network for.
-export async function openPage(browser, { ratio = 1, url = pageUrl, width = 900, height = 560 } = {}) {
-  const context = await browser.newContext({ deviceScaleFactor: ratio, viewport: { width, height } });
-  const page = await context.newPage();
-  const problems = [];
-  const requests = [];
-  page.on('console', (message) => {
-    if (message.type() === 'error' || message.type() === 'warning') problems.push(`${message.type()}: ${message.text()}`);
-  });
-  page.on('pageerror', (error) => problems.push(`page error: ${error.message}`));
-  page.on('request', (request) => requests.push(request.url()));
-  await page.goto(url);
-  await page.getByRole('button', { name: 'grafico' }).waitFor();
+// the network for, once its window shows.
+// `beforeLoad` (where can.scriptBeforeLoad) runs in the page before its own
+// scripts.
+export async function openPage(browser, { ratio = 1, url = pageUrl, width = 900, height = 560, touch = false, beforeLoad } = {}) {
+  const page = await browser.open({ ratio, url, width, height, touch, beforeLoad });
+  await eventually(async () => (await page.get('button', 'grafico').count()) === 1, 'the window shows');
   await settled(page);
-  return { page, ratio, problems, requests, close: () => context.close() };
+  return { page, ratio, problems: page.problems, requests: page.requests, close: () => page.close() };
+}
+
+// Until `check()` holds, asked again every 20 ms for 5 s at most.
+export async function eventually(check, what) {
+  for (let tries = 0; tries < 250; ++tries) {
+    if (await check()) return;
+    await new Promise((later) => setTimeout(later, 20));
+  }
+  throw new Error(`never: ${what}`);
 }
 
 // After the frame that shows what the last event drew.
 export async function settled(page) {
-  await page.evaluate(() => new Promise((done) => requestAnimationFrame(() => requestAnimationFrame(done))));
+  await page.evaluate(() => new Promise((done) => requestAnimationFrame(() => requestAnimationFrame(() => done(true)))));
 }
 
 export const inputNames = ['A', 'B', 'C', 'F', 'conigli', 'volpi', 'iterazioni'];
 export const presetTexts = ['1.1', '0.001', '0.99', '0.0002', '80', '70', '500'];
 
 export function controls(page) {
-  const button = (name) => page.getByRole('button', { name, exact: true });
+  const button = (name) => page.get('button', name);
   return {
     grafico: button('grafico'),
     costanti: button('costanti'),
     condizioni: button('Condizioni iniziali'),
     iterazioni: button('numero iterazioni'),
-    inputs: inputNames.map((name) => page.getByRole('textbox', { name, exact: true })),
-    coordinate: page.getByRole('textbox', { name: 'coordinate', exact: true }),
-    error: page.getByRole('alert', { name: 'messaggio di errore' }),
-    plot: page.getByRole('img', { name: 'traiettoria di conigli e volpi' }),
-    faultBox: page.getByRole('alertdialog'),
+    inputs: inputNames.map((name) => page.get('textbox', name)),
+    coordinate: page.get('textbox', 'coordinate'),
+    error: page.get('alert', 'messaggio di errore'),
+    plot: page.get('img', 'traiettoria di conigli e volpi'),
+    faultBox: page.get('alertdialog'),
+    ok: button('OK'),
   };
 }
 
@@ -109,15 +119,15 @@ export function plotSize(textHeight) {
 }
 
 // Where a control shows, in device pixels of the page.
-export async function deviceBox(locator, ratio) {
-  const box = await locator.boundingBox();
+export async function deviceBox(control, ratio) {
+  const box = await control.box();
   return { left: box.x * ratio, top: box.y * ratio, width: box.width * ratio, height: box.height * ratio };
 }
 
 // What the screen shows, one pixel per device pixel of the viewport:
 // { width, height, at(x, y) -> [r, g, b] }.
 export async function screenOf(page) {
-  return decodePng(await page.screenshot());
+  return page.screen();
 }
 
 // The black pixels of what the plot area must show after "grafico" with
@@ -151,9 +161,27 @@ export function plotArea(textHeight) {
 }
 
 // The mouse over the centre of the device pixel (x, y) of a control.
-export async function pointAt(page, locator, ratio, x, y) {
-  const box = await locator.boundingBox();
+export async function pointAt(page, control, ratio, x, y) {
+  const box = await control.box();
   await page.mouse.move(box.x + (x + 0.5) / ratio, box.y + (y + 0.5) / ratio);
+}
+
+// Whether the fault box is open, and its text (caption and message).
+export async function faultBoxShows(page) {
+  return (await controls(page).faultBox.count()) === 1;
+}
+
+export async function faultBoxOpens(page) {
+  await eventually(() => faultBoxShows(page), 'the fault box opens');
+}
+
+export async function faultBoxText(page) {
+  return controls(page).faultBox.evaluate((box) => box.textContent.replace(/\s+/g, ' ').trim());
+}
+
+// The accessible name of the focused element: its label or its text.
+export async function focusedName(page) {
+  return page.evaluate(() => document.activeElement.getAttribute('aria-label') || document.activeElement.textContent);
 }
 
 // What assistive technology gets from the page: Chromium's accessibility
@@ -161,9 +189,8 @@ export async function pointAt(page, locator, ratio, x, y) {
 // value, properties: { name: value }, text } with `text` the names of its
 // static text below it, joined.
 export async function accessibleNodes(page) {
-  const session = await page.context().newCDPSession(page);
-  const { nodes } = await session.send('Accessibility.getFullAXTree');
-  await session.detach();
+  if (!can.accessibilityTree) throw new Error(`${engineName} gives no accessibility tree: skip on can.accessibilityTree`);
+  const { nodes } = await page.session.send('Accessibility.getFullAXTree');
   const byId = new Map(nodes.map((node) => [node.nodeId, node]));
   const textBelow = (node) => (node.childIds || []).map((id) => byId.get(id)).filter(Boolean)
     .map((child) => (child.role?.value === 'StaticText' ? child.name?.value ?? '' : textBelow(child))).join('');

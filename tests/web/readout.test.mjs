@@ -5,7 +5,7 @@
 import { after, before, describe, it } from 'node:test';
 import assert from 'node:assert/strict';
 import {
-  clickPresets, controls, densities, errorText, expectedPlot, launch, openPage, pictureDifferences, plotArea,
+  can, clickPresets, controls, densities, errorText, expectedPlot, launch, openPage, pictureDifferences, plotArea,
   pointAt, pressGrafico, scaled, screenOf, settled,
 } from './page.mjs';
 
@@ -36,11 +36,11 @@ for (const { ratio, textHeight } of densities) {
       const expected = expectedPlot(area);
       // 80 rabbits and 70 foxes: the trajectory's first point.
       const at = { x: 80 + 10, y: area.height - 70 - 20 };
-      for (const button of ['left', 'right', 'middle']) {
+      for (const button of can.rightButton ? ['left', 'right', 'middle'] : ['left']) {
         await pointAt(page, c.plot, ratio, at.x, at.y);
         await page.mouse.down({ button });
         await settled(page);
-        assert.equal(await c.coordinate.inputValue(), '80  70', button);
+        assert.equal(await c.coordinate.value(), '80  70', button);
         const held = await screenOf(page);
         assert.ok(labelInk(held, area, expected, { left: at.x, top: at.y, width: 60, height: 15 }) > 20,
           `${button}: the label is written right of and below the pointer`);
@@ -48,7 +48,7 @@ for (const { ratio, textHeight } of densities) {
         await settled(page);
         assert.deepEqual(pictureDifferences(await screenOf(page), area, expected).slice(0, 5), [],
           `${button}: the release leaves the plot as drawn`);
-        assert.equal(await c.coordinate.inputValue(), '80  70', `${button}: the box keeps the label`);
+        assert.equal(await c.coordinate.value(), '80  70', `${button}: the box keeps the label`);
       }
       await close();
     });
@@ -69,7 +69,7 @@ for (const { ratio, textHeight } of densities) {
       await close();
     });
 
-    it('hears a second button pressed while one is held as another press', async () => {
+    it('hears a second button pressed while one is held as another press', { skip: !can.rightButton }, async () => {
       const { page, close } = await openPage(browser, { ratio });
       await clickPresets(page);
       await pressGrafico(page);
@@ -77,10 +77,10 @@ for (const { ratio, textHeight } of densities) {
       const height = plotArea(textHeight).height;
       await pointAt(page, c.plot, ratio, 110, height - 120);
       await page.mouse.down({ button: 'left' });
-      assert.equal(await c.coordinate.inputValue(), '100  100');
+      assert.equal(await c.coordinate.value(), '100  100');
       await pointAt(page, c.plot, ratio, 60, height - 70);
       await page.mouse.down({ button: 'right' });
-      assert.equal(await c.coordinate.inputValue(), '50  50');
+      assert.equal(await c.coordinate.value(), '50  50');
       await page.mouse.up({ button: 'right' });
       await page.mouse.up({ button: 'left' });
       await close();
@@ -93,7 +93,7 @@ for (const { ratio, textHeight } of densities) {
       const area = plotArea(textHeight);
       await pointAt(page, controls(page).plot, ratio, 10 - 5, area.height - 20 + 3);
       await page.mouse.down();
-      assert.equal(await controls(page).coordinate.inputValue(), '-5  -3');
+      assert.equal(await controls(page).coordinate.value(), '-5  -3');
       await page.mouse.up();
       await close();
     });
@@ -105,7 +105,7 @@ for (const { ratio, textHeight } of densities) {
       await controls(page).inputs[0].fill('2');
       await pointAt(page, controls(page).plot, ratio, 200, 100);
       await page.mouse.down();
-      const panel = await controls(page).costanti.boundingBox();
+      const panel = await controls(page).costanti.box();
       await page.mouse.move(panel.x + 5, panel.y + 5, { steps: 4 });
       await page.mouse.up();
       await settled(page);
@@ -122,7 +122,7 @@ for (const { ratio, textHeight } of densities) {
       assert.equal(await controls(page).coordinate.count(), 0, 'the coordinate box shows from the first drawing on');
       await page.mouse.up();
       await settled(page);
-      assert.equal(await controls(page).coordinate.inputValue(), `40  ${height - 60 - 20}`);
+      assert.equal(await controls(page).coordinate.value(), `40  ${height - 60 - 20}`);
       assert.equal(await errorText(page), ' non va bene,scegli A fra 1 e 1.5, esclusi ');
       await close();
     });

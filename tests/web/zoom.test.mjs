@@ -4,7 +4,7 @@
 import { after, before, describe, it } from 'node:test';
 import assert from 'node:assert/strict';
 import {
-  clickPresets, controls, densities, deviceBox, expectedPlot, launch, openPage, pictureDifferences, plotArea,
+  clickPresets, controls, densityAt, deviceBox, expectedPlot, launch, openPage, pictureDifferences, plotArea,
   pressGrafico, settled,
 } from './page.mjs';
 import { decodePng } from './png.mjs';
@@ -13,18 +13,17 @@ let browser;
 before(async () => { browser = await launch(); });
 after(async () => { await browser.close(); });
 
-const [before1, at125] = densities;
+const [before1, at125] = [densityAt(1), densityAt(1.25)];
 
 // What zooming does to the page: a new ratio of device pixels to CSS
 // pixels, and as many device pixels as before in the viewport.
 async function zoomTo(page, ratio) {
-  const session = await page.context().newCDPSession(page);
-  const { width, height } = page.viewportSize();
-  const was = await page.evaluate(() => devicePixelRatio);
+  const { session } = page;
+  const [width, height, was] = await page.evaluate(() => [innerWidth, innerHeight, devicePixelRatio]);
   await session.send('Emulation.setDeviceMetricsOverride', {
     width: Math.round(width * was / ratio), height: Math.round(height * was / ratio), deviceScaleFactor: ratio, mobile: false,
   });
-  await page.waitForFunction((wanted) => devicePixelRatio === wanted, ratio);
+  await page.waitFor((wanted) => devicePixelRatio === wanted, ratio);
   await settled(page);
   return session;
 }
