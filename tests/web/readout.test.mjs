@@ -25,6 +25,23 @@ function labelInk(screen, area, expected, box) {
   return ink;
 }
 
+// Ten places on the plot `area` (device pixels of the page) for the pointer,
+// in CSS pixels of the viewport, each with the pixel of the plot it is on.
+function pointerPlaces(area, ratio) {
+  const places = [];
+  for (let k = 0; k < 10; ++k) {
+    if (can.fractionalPointer) {
+      const pixel = [101 + 7 * k, 97 + 5 * k];
+      for (const [where, within] of [['corner', 0], ['centre', 0.5]])
+        places.push({ where, pixel, css: pixel.map((p, axis) => (p + within + [area.left, area.top][axis]) / ratio) });
+    } else {
+      const css = [Math.ceil(area.left / ratio) + 81 + 5 * k, Math.ceil(area.top / ratio) + 77 + 3 * k];
+      places.push({ where: `CSS pixel ${css}`, css, pixel: css.map((c, axis) => Math.floor(c * ratio) - [area.left, area.top][axis]) });
+    }
+  }
+  return places;
+}
+
 for (const { ratio, textHeight } of densities) {
   describe(`at a device pixel ratio of ${ratio}`, () => {
     it('labels the point under the pointer while any button is held, and erases the label on release', async () => {
@@ -83,6 +100,27 @@ for (const { ratio, textHeight } of densities) {
       assert.equal(await c.coordinate.value(), '50  50');
       await page.mouse.up({ button: 'right' });
       await page.mouse.up({ button: 'left' });
+      await close();
+    });
+
+    // Where a real mouse sits, on a pixel's top-left corner, and in its
+    // centre; where the engine puts the pointer only on whole CSS pixels, at
+    // those, each reading the device pixel that holds it.
+    it('reads the device pixel under the pointer, at pixel corners and centres', async () => {
+      const { page, close } = await openPage(browser, { ratio, width: 1000, height: 700 });
+      await clickPresets(page);
+      await pressGrafico(page);
+      const area = plotArea(textHeight);
+      const misread = [];
+      for (const { css, pixel, where } of pointerPlaces(area, ratio)) {
+        await page.mouse.move(...css);
+        await page.mouse.down();
+        const wanted = `${pixel[0] - 10}  ${area.height - pixel[1] - 20}`;
+        const read = await controls(page).coordinate.value();
+        if (read !== wanted) misread.push(`${where} of pixel ${pixel}: ${read}, not ${wanted}`);
+        await page.mouse.up();
+      }
+      assert.deepEqual(misread, []);
       await close();
     });
 

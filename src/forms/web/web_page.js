@@ -32,13 +32,25 @@ mergeInto(LibraryManager.library, {
     },
 
     // The pointer's place in device pixels from the element's top-left
-    // corner, as whole pixels: the pixel under it. The division by the ratio
-    // that made the CSS coordinates is not always undone exactly.
+    // corner, as whole pixels: the pixel under it. Inside a window's region
+    // one CSS pixel is one device pixel, so an event's offset from its own
+    // target is in device pixels already, as exactly as the browser keeps
+    // the pointer (in fractions in Chromium, to the whole device pixel in
+    // Firefox, where the page's coordinates are whole CSS pixels); a release
+    // over another element is placed from the page's coordinates.
     devicePoint: function (event, element) {
+      if (event.target === element) return [Page.pixelAt(event.offsetX), Page.pixelAt(event.offsetY)];
       var box = element.getBoundingClientRect();
       var ratio = window.devicePixelRatio;
-      return [Math.floor((event.clientX - box.left) * ratio + 1e-6),
-        Math.floor((event.clientY - box.top) * ratio + 1e-6)];
+      return [Page.pixelAt((event.clientX - box.left) * ratio), Page.pixelAt((event.clientY - box.top) * ratio)];
+    },
+
+    // The pixel that holds a place in device pixels. The browser keeps the
+    // pointer in single precision and divides it by the ratio and back,
+    // which leaves a pointer on a pixel's corner (where a mouse sits) some
+    // millionths of a pixel short of it: that much is the pixel's own.
+    pixelAt: function (place) {
+      return Math.floor(place + 1 / 256);
     },
 
     keysOf: function (event) {
