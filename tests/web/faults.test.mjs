@@ -115,6 +115,31 @@ for (const { ratio } of densities) {
       });
     }
 
+    // Left and right held: each release redraws, and each drawing ends in the fault.
+    it('shows two faults of one hold in turn, and then gives the focus back', { skip: !can.rightButton }, async () => {
+      const { page, close } = await openPage(browser, { ratio });
+      await clickPresets(page);
+      await pressGrafico(page);
+      const c = controls(page);
+      await c.inputs[5].fill('0');
+      await c.inputs[1].focus();
+      const plot = await c.plot.box();
+      await page.mouse.move(plot.x + 60, plot.y + 60);
+      await page.mouse.down({ button: 'left' });
+      await page.mouse.down({ button: 'right' });
+      await page.mouse.up({ button: 'right' });
+      await page.mouse.up({ button: 'left' });
+      for (const box of ['first', 'second']) {
+        await faultBoxOpens(page);
+        assert.equal(await faultBoxText(page), `lepravo ${invalid} OK`, `the ${box} box`);
+        await page.keyboard.press('Enter');
+        await settled(page);
+      }
+      assert.equal(await faultBoxShows(page), false);
+      assert.equal(await focusedName(page), 'B');
+      await close();
+    });
+
     it('shows a fault of the release after a press on the plot', async () => {
       const { page, close } = await openPage(browser, { ratio });
       await clickPresets(page);

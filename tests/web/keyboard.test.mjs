@@ -3,7 +3,9 @@
 // box pressing nothing.
 import { after, before, describe, it } from 'node:test';
 import assert from 'node:assert/strict';
-import { clickPresets, controls, densities, errorText, inputNames, launch, openPage, pressGrafico, settled } from './page.mjs';
+import {
+  clickPresets, controls, densities, errorText, inputNames, launch, openPage, pressGrafico, scaled, settled,
+} from './page.mjs';
 
 let browser;
 before(async () => { browser = await launch(); });
@@ -32,7 +34,7 @@ async function focusOrder(page, key, steps) {
   return names;
 }
 
-for (const { ratio } of densities) {
+for (const { ratio, textHeight } of densities) {
   describe(`at a device pixel ratio of ${ratio}`, () => {
     it('Tab goes round grafico and the visible edit boxes, passing the panels by', async () => {
       const { page, close } = await openPage(browser, { ratio });
@@ -43,6 +45,20 @@ for (const { ratio } of densities) {
       await page.keyboard.press('Enter');
       assert.deepEqual(await focusOrder(page, 'Tab', 10),
         [...inputNames, 'messaggio di errore', 'coordinate', 'grafico']);
+      await close();
+    });
+
+    it('Tab and Shift+Tab from nothing focused go to the first and the last control', async () => {
+      const { page, close } = await openPage(browser, { ratio });
+      // The window's own background, left of the constants' boxes.
+      const background = [30, 120].map((units) => scaled(units, textHeight) / ratio);
+      await page.mouse.click(...background);
+      assert.equal(await page.evaluate(() => document.activeElement === document.body), true, 'nothing is focused');
+      await page.keyboard.press('Shift+Tab');
+      assert.equal((await focused(page)).name, 'iterazioni');
+      await page.mouse.click(...background);
+      await page.keyboard.press('Tab');
+      assert.equal((await focused(page)).name, 'grafico');
       await close();
     });
 
@@ -82,6 +98,36 @@ for (const { ratio } of densities) {
       await c.inputs[1].focus();
       await c.plot.click({ x: 30, y: 30 });
       assert.equal((await focused(page)).name, 'B');
+      await close();
+    });
+
+    // The error box hides when grafico draws; the focus stays where it is,
+    // on grafico when it was clicked, or where it was when assistive
+    // technology pressed grafico.
+    const hidings = [
+      { name: 'grafico clicked', focused: 'grafico', press: (c) => c.grafico.click() },
+      { name: 'grafico pressed by assistive technology', focused: 'B',
+        press: async (c) => { await c.inputs[1].focus(); await c.grafico.evaluate((button) => button.click()); } },
+    ];
+    for (const { name, focused: stays, press } of hidings) {
+      it(`keeps the focus where it is when the error box hides, ${name}`, async () => {
+        const { page, close } = await openPage(browser, { ratio });
+        await page.keyboard.press('Enter');
+        await clickPresets(page);
+        await press(controls(page));
+        await settled(page);
+        assert.equal(await controls(page).error.count(), 0);
+        assert.equal((await focused(page)).name, stays);
+        await close();
+      });
+    }
+
+    it('puts no line break into the error box', async () => {
+      const { page, close } = await openPage(browser, { ratio });
+      await page.keyboard.press('Enter');
+      await controls(page).error.focus();
+      for (const key of ['End', 'Enter', 'Shift+Enter', 'Home', 'Enter']) await page.keyboard.press(key);
+      assert.equal(await errorText(page), messageForA);
       await close();
     });
 

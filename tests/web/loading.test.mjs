@@ -104,6 +104,8 @@ describe('served from 127.0.0.1', () => {
     // A copy under another name: cut at its first dot, all but its first letter small.
     { path: '/copie/LePRAVO.Test.html', caption: 'Lepravo' },
     { path: '/una%20cartella/', caption: 'lepravo' },
+    // A copy saved under a name with a letter the address escapes.
+    { path: '/l%C3%A8pravo.html', caption: 'lèpravo' },
   ];
   for (const { path, caption } of cases) {
     it(`at ${path}: asks for nothing else, is titled lepravo, and its faults say ${caption}`, async () => {

@@ -26,6 +26,7 @@ export const pageUrl = pathToFileURL(pagePath).href;
 const faceAt = {
   1: { fontPixels: 10, textHeight: 11 },
   1.25: { fontPixels: 13, textHeight: 15 },
+  1.5: { fontPixels: 16, textHeight: 18 },
   2: { fontPixels: 21, textHeight: 23 },
   3: { fontPixels: 31, textHeight: 36 },
 };

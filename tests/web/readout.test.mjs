@@ -124,6 +124,55 @@ for (const { ratio, textHeight } of densities) {
       await close();
     });
 
+    it('ends a hold when the window is deactivated, as a release that checks the boxes again', async () => {
+      const { page, close } = await openPage(browser, { ratio });
+      await clickPresets(page);
+      await pressGrafico(page);
+      await controls(page).inputs[0].fill('2');
+      await pointAt(page, controls(page).plot, ratio, 200, 100);
+      await page.mouse.down();
+      // What the browser tells the page when the user goes to another window.
+      await page.evaluate(() => window.dispatchEvent(new FocusEvent('blur')));
+      await settled(page);
+      assert.equal(await errorText(page), ' non va bene,scegli A fra 1 e 1.5, esclusi ');
+      await page.mouse.up();
+      await close();
+    });
+
+    it('keeps the hold while one of two buttons comes up, so the other\'s release blanks its label', { skip: !can.rightButton }, async () => {
+      const { page, close } = await openPage(browser, { ratio, width: 1000, height: 700 });
+      await clickPresets(page);
+      await pressGrafico(page);
+      const c = controls(page);
+      const area = plotArea(textHeight);
+      await pointAt(page, c.plot, ratio, 300, 100);
+      await page.mouse.down({ button: 'left' });
+      await pointAt(page, c.plot, ratio, 500, 250);
+      await page.mouse.down({ button: 'right' });
+      await page.mouse.up({ button: 'right' });
+      await pointAt(page, c.plot, ratio, 300, 100);
+      await page.mouse.up({ button: 'left' });
+      await settled(page);
+      assert.deepEqual(pictureDifferences(await screenOf(page), area, expectedPlot(area)).slice(0, 5), [],
+        'no label is left behind');
+      await close();
+    });
+
+    it('opens no context menu of the browser over the plot', { skip: !can.rightButton }, async () => {
+      const { page, close } = await openPage(browser, { ratio });
+      await clickPresets(page);
+      await pressGrafico(page);
+      await page.evaluate(() => {
+        window.menus = [];
+        window.addEventListener('contextmenu', (event) => window.menus.push(event.defaultPrevented));
+      });
+      await pointAt(page, controls(page).plot, ratio, 200, 100);
+      await page.mouse.down({ button: 'right' });
+      await page.mouse.up({ button: 'right' });
+      assert.deepEqual(await page.evaluate(() => window.menus), [true], 'the menu was asked for, and kept shut');
+      await close();
+    });
+
     it('reads negative coordinates left of and below the axes', async () => {
       const { page, close } = await openPage(browser, { ratio });
       await clickPresets(page);

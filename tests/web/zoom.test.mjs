@@ -41,6 +41,27 @@ function rescaled(edge, from, to) {
   return Math.sign(product) * Math.floor((2 * Math.abs(product) + from) / (2 * from));
 }
 
+describe('zoomed twice, from a ratio of 1 to 1.25 and then to 1.5', () => {
+  it('scales the window again at each zoom, from where its controls stand', async () => {
+    const { page, close } = await openPage(browser, { ratio: 1, width: 1100, height: 700 });
+    const c = controls(page);
+    const movable = [c.grafico, c.costanti, c.condizioni, c.iterazioni, ...c.inputs];
+    await zoomTo(page, 1.25);
+    const at125 = await Promise.all(movable.map((control) => deviceBox(control, 1.25)));
+    const at150 = densityAt(1.5);
+    await zoomTo(page, at150.ratio);
+    const placesAfter = await Promise.all(movable.map((control) => deviceBox(control, at150.ratio)));
+    placesAfter.forEach((place, k) => {
+      const was = at125[k];
+      for (const edge of ['left', 'top'])
+        assert.ok(Math.abs(place[edge] - rescaled(was[edge], densityAt(1.25).textHeight, at150.textHeight)) < 0.02,
+          `control ${k}: ${edge} ${place[edge]}, not ${rescaled(was[edge], densityAt(1.25).textHeight, at150.textHeight)}`);
+      assert.ok(Math.abs(place.width - Math.round(place.width)) < 0.02, `control ${k} is ${place.width} wide`);
+    });
+    await close();
+  });
+});
+
 describe('zoomed from a ratio of 1 to 1.25', () => {
   it('scales the window again in whole device pixels, and keeps the picture sharp', async () => {
     const { page, problems, close } = await openPage(browser, { ratio: before1.ratio, width: 1100, height: 700 });

@@ -180,9 +180,9 @@ mergeInto(LibraryManager.library, {
 
     // Every button's press and release reaches the image; the pointer is
     // captured from the first press until the last release, so the release
-    // comes wherever it happens. A press on it makes no mouse events of its
-    // own, so it leaves the focus alone and starts no scrolling; its context
-    // menu and its middle click are the program's business.
+    // comes wherever it happens. A press on it, the first or one that joins
+    // it, leaves the focus alone and starts no scrolling; its context menu
+    // and its middle click are the program's business.
     listenToImage: function (item) {
       var canvas = item.element;
       var bitOf = function (button) { return button === 1 ? 4 : button === 2 ? 2 : 1; };
@@ -205,6 +205,7 @@ mergeInto(LibraryManager.library, {
       // A second button pressed or released while one is down comes as a move.
       canvas.addEventListener('pointermove', function (event) {
         if (event.button < 0 || event.button > 2 || item.pointer !== event.pointerId) return;
+        event.preventDefault();
         if (event.buttons & bitOf(event.button)) press(event);
         else release(event);
       });
