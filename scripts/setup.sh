@@ -41,7 +41,8 @@ test_packages=(
   xvfb xauth openbox xdotool x11-utils x11-apps imagemagick       # the end-to-end test in its own X server
   python3-pyatspi at-spi2-core dbus                               # the screen-reader test
   dpkg-dev file lintian desktop-file-utils appstream              # the Debian packages and their checks
-  emscripten libstb-dev chromium                                  # the page, built to WebAssembly, in a real browser
+  emscripten libstb-dev                                           # the page, built to WebAssembly
+  chromium firefox-esr webkit2gtk-driver                          # the page in the three engines (WebKitGTK's MiniBrowser)
 )
 
 # The tests that build for other machines: only an amd64 host has all their
