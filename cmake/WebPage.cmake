@@ -40,8 +40,4 @@ function(lepravo_web_page target)
   target_link_options(${target} PRIVATE -sSINGLE_FILE=0 -sENVIRONMENT=web -sFILESYSTEM=0 -sALLOW_MEMORY_GROWTH=1
                       -sWASM_ASYNC_COMPILATION=0 "SHELL:--pre-js ${ARG_START}")
   set_property(TARGET ${target} APPEND PROPERTY LINK_DEPENDS ${ARG_START})
-  # main() hands the thread back to the page by unwinding its own frame with a
-  # JavaScript exception. Compiled with C++ exceptions, that unwinding would
-  # run the destructors of the application and its windows on its way out.
-  set_source_files_properties(main.cpp PROPERTIES COMPILE_OPTIONS -fno-exceptions)
 endfunction()

@@ -2,17 +2,24 @@
 # JavaScript that loads it. Emscripten's own platform file does the rest.
 #
 # Two of its defaults do not serve us:
-#  - C++ exceptions are compiled out unless asked for, and then emulated in
-#    JavaScript; the arithmetic faults travel as exceptions, so they are
-#    WebAssembly's own here, in every object and at every link;
+#  - C++ exceptions are compiled out unless asked for; the arithmetic faults
+#    travel as exceptions, so they are on, in every object and at every link.
+#    They are emscripten's JavaScript ones, not WebAssembly's own: WebKit's
+#    WebAssembly interpreter, which runs a page's code until it is hot, loses
+#    the handler of an exception thrown out of an indirect call that ends a
+#    try block (as the call of the event handler in runHandler does, and many
+#    a call whose cleanup destroys a local): the exception goes to an
+#    enclosing handler or out of the function, and on a freshly opened page a
+#    fault escaped its box. The model's run costs the same either way
+#    (bench/web_model.sh);
 #  - the test programs' emulator: emcmake gives node a flag that node 20
 #    refuses, so node is named here, bare.
 # Every program carries its WebAssembly inside its JavaScript: the page must
 # be one file, and this emscripten's loader, seeing node's fetch, would ask it
 # for a file beside the program, which node's fetch cannot read.
-set(CMAKE_CXX_FLAGS_INIT "-fwasm-exceptions")
-set(CMAKE_C_FLAGS_INIT "-fwasm-exceptions")
-set(CMAKE_EXE_LINKER_FLAGS_INIT "-fwasm-exceptions -sSINGLE_FILE")
+set(CMAKE_CXX_FLAGS_INIT "-fexceptions")
+set(CMAKE_C_FLAGS_INIT "-fexceptions")
+set(CMAKE_EXE_LINKER_FLAGS_INIT "-fexceptions -sSINGLE_FILE")
 
 find_program(LEPRAVO_NODE NAMES node nodejs REQUIRED)
 set(CMAKE_CROSSCOMPILING_EMULATOR ${LEPRAVO_NODE})
