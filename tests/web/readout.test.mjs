@@ -25,6 +25,16 @@ function labelInk(screen, area, expected, box) {
   return ink;
 }
 
+// The presets drawn, then A typed out of range and the left button held on
+// the plot: whatever ends the hold redraws, and so shows A's message.
+async function holdWithABadValue(page, ratio) {
+  await clickPresets(page);
+  await pressGrafico(page);
+  await controls(page).inputs[0].fill('2');
+  await pointAt(page, controls(page).plot, ratio, 200, 100);
+  await page.mouse.down();
+}
+
 // Ten places on the plot `area` (device pixels of the page) for the pointer,
 // in CSS pixels of the viewport, each with the pixel of the plot it is on.
 function pointerPlaces(area, ratio) {
@@ -126,11 +136,7 @@ for (const { ratio, textHeight } of densities) {
 
     it('ends a hold when the window is deactivated, as a release that checks the boxes again', async () => {
       const { page, close } = await openPage(browser, { ratio });
-      await clickPresets(page);
-      await pressGrafico(page);
-      await controls(page).inputs[0].fill('2');
-      await pointAt(page, controls(page).plot, ratio, 200, 100);
-      await page.mouse.down();
+      await holdWithABadValue(page, ratio);
       // What the browser tells the page when the user goes to another window.
       await page.evaluate(() => window.dispatchEvent(new FocusEvent('blur')));
       await settled(page);
@@ -187,11 +193,7 @@ for (const { ratio, textHeight } of densities) {
 
     it('hears the release outside the plot, and then checks the inputs again', async () => {
       const { page, close } = await openPage(browser, { ratio });
-      await clickPresets(page);
-      await pressGrafico(page);
-      await controls(page).inputs[0].fill('2');
-      await pointAt(page, controls(page).plot, ratio, 200, 100);
-      await page.mouse.down();
+      await holdWithABadValue(page, ratio);
       const panel = await controls(page).costanti.box();
       await page.mouse.move(panel.x + 5, panel.y + 5, { steps: 4 });
       await page.mouse.up();
