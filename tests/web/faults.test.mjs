@@ -76,6 +76,7 @@ for (const { ratio } of densities) {
 
     it('keeps the page behind inert and the focus on OK while it is open', async () => {
       const { page, close } = await openPage(browser, { ratio });
+      const panel = await controls(page).costanti.box(); // out of reach once the box is open
       await raiseOverflow(page);
       await faultBoxOpens(page);
       for (let k = 0; k < 3; ++k) {
@@ -84,16 +85,17 @@ for (const { ratio } of densities) {
       }
       await page.keyboard.press('Shift+Tab');
       assert.equal(await focusedName(page), 'OK');
-      // A click on a panel behind it fills nothing in.
-      await controls(page).inputs[0].evaluate((input) => { input.value = 'typed'; });
-      const panel = await controls(page).costanti.box();
+      // A click on the panel behind it, where A's preset would replace 1e39, fills nothing in.
       await page.mouse.click(panel.x + panel.width / 2, panel.y + panel.height / 2);
-      assert.equal(await controls(page).inputs[0].value(), 'typed');
-      assert.equal(await controls(page).grafico.evaluate((button) => button.disabled), false);
       if (can.accessibilityTree) {
         const names = (await accessibleNodes(page)).map((node) => node.name);
         assert.ok(names.includes('OK') && !names.includes('grafico'), 'assistive technology sees only the box');
+      } else {
+        assert.equal(await controls(page).grafico.count(), 0, 'assistive technology sees only the box');
       }
+      await page.keyboard.press('Escape');
+      assert.equal(await controls(page).inputs[0].value(), '1e39');
+      assert.equal(await controls(page).grafico.evaluate((button) => button.disabled), false);
       await close();
     });
 

@@ -24,6 +24,7 @@ export const pageUrl = pathToFileURL(pagePath).href;
 // of 2048) rounded apiece, as Qt measures it on Linux (11 and 15 pixels at
 // 96 and 120 pixels per inch).
 const faceAt = {
+  0.8: { fontPixels: 8, textHeight: 9 },
   1: { fontPixels: 10, textHeight: 11 },
   1.25: { fontPixels: 13, textHeight: 15 },
   1.5: { fontPixels: 16, textHeight: 18 },
@@ -161,10 +162,29 @@ export function plotArea(textHeight) {
   return { left: scaled(152, textHeight), top: scaled(24, textHeight), ...plotSize(textHeight) };
 }
 
-// The mouse over the centre of the device pixel (x, y) of a control.
+// The mouse over the device pixel (x, y) of a control, at its centre; where
+// the engine puts the pointer on whole CSS pixels only, on the first of
+// those in that pixel, or past it where none is. Gives the device pixel the
+// pointer is on, { x, y }.
 export async function pointAt(page, control, ratio, x, y) {
   const box = await control.box();
-  await page.mouse.move(box.x + (x + 0.5) / ratio, box.y + (y + 0.5) / ratio);
+  if (can.fractionalPointer) {
+    await page.mouse.move(box.x + (x + 0.5) / ratio, box.y + (y + 0.5) / ratio);
+    return { x, y };
+  }
+  // Controls sit on whole device pixels.
+  const corner = [Math.round(box.x * ratio), Math.round(box.y * ratio)];
+  const css = [x, y].map((pixel, axis) => Math.ceil((corner[axis] + pixel) / ratio));
+  await page.mouse.move(...css);
+  const [reachedX, reachedY] = css.map((place, axis) => Math.floor(place * ratio) - corner[axis]);
+  return { x: reachedX, y: reachedY };
+}
+
+// What the read-out says for the device pixel { x, y } of a plot `height`
+// pixels high: the data point, rabbits right of the axis at x = 10, foxes
+// above the one 20 pixels above the bottom.
+export function readingAt({ x, y }, height) {
+  return `${x - 10}  ${height - y - 20}`;
 }
 
 // Whether the fault box is open, and its text (caption and message).

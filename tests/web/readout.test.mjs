@@ -6,7 +6,7 @@ import { after, before, describe, it } from 'node:test';
 import assert from 'node:assert/strict';
 import {
   can, clickPresets, controls, densities, errorText, expectedPlot, launch, openPage, pictureDifferences, plotArea,
-  pointAt, pressGrafico, scaled, screenOf, settled,
+  pointAt, pressGrafico, readingAt, scaled, screenOf, settled,
 } from './page.mjs';
 
 let browser;
@@ -61,13 +61,14 @@ for (const { ratio, textHeight } of densities) {
       const c = controls(page);
       const area = plotArea(textHeight);
       const expected = expectedPlot(area);
-      // 80 rabbits and 70 foxes: the trajectory's first point.
-      const at = { x: 80 + 10, y: area.height - 70 - 20 };
+      // 80 rabbits and 70 foxes: the trajectory's first point, or the
+      // pixel nearest it that the pointer reaches.
       for (const button of can.rightButton ? ['left', 'right', 'middle'] : ['left']) {
-        await pointAt(page, c.plot, ratio, at.x, at.y);
+        const at = await pointAt(page, c.plot, ratio, 80 + 10, area.height - 70 - 20);
+        const reading = readingAt(at, area.height);
         await page.mouse.down({ button });
         await settled(page);
-        assert.equal(await c.coordinate.value(), '80  70', button);
+        assert.equal(await c.coordinate.value(), reading, button);
         const held = await screenOf(page);
         assert.ok(labelInk(held, area, expected, { left: at.x, top: at.y, width: 60, height: 15 }) > 20,
           `${button}: the label is written right of and below the pointer`);
@@ -75,7 +76,7 @@ for (const { ratio, textHeight } of densities) {
         await settled(page);
         assert.deepEqual(pictureDifferences(await screenOf(page), area, expected).slice(0, 5), [],
           `${button}: the release leaves the plot as drawn`);
-        assert.equal(await c.coordinate.value(), '80  70', `${button}: the box keeps the label`);
+        assert.equal(await c.coordinate.value(), reading, `${button}: the box keeps the label`);
       }
       await close();
     });
@@ -86,8 +87,8 @@ for (const { ratio, textHeight } of densities) {
       await pressGrafico(page);
       const area = plotArea(textHeight);
       const expected = expectedPlot(area);
-      const label = { left: 400, top: 100, width: 60, height: 15 };
-      await pointAt(page, controls(page).plot, ratio, label.left, label.top);
+      const at = await pointAt(page, controls(page).plot, ratio, 400, 100);
+      const label = { left: at.x, top: at.y, width: 60, height: 15 };
       await page.mouse.down();
       await pointAt(page, controls(page).plot, ratio, 400, 250);
       await page.mouse.up();
@@ -102,12 +103,12 @@ for (const { ratio, textHeight } of densities) {
       await pressGrafico(page);
       const c = controls(page);
       const height = plotArea(textHeight).height;
-      await pointAt(page, c.plot, ratio, 110, height - 120);
+      const first = await pointAt(page, c.plot, ratio, 110, height - 120);
       await page.mouse.down({ button: 'left' });
-      assert.equal(await c.coordinate.value(), '100  100');
-      await pointAt(page, c.plot, ratio, 60, height - 70);
+      assert.equal(await c.coordinate.value(), readingAt(first, height));
+      const second = await pointAt(page, c.plot, ratio, 60, height - 70);
       await page.mouse.down({ button: 'right' });
-      assert.equal(await c.coordinate.value(), '50  50');
+      assert.equal(await c.coordinate.value(), readingAt(second, height));
       await page.mouse.up({ button: 'right' });
       await page.mouse.up({ button: 'left' });
       await close();
@@ -184,9 +185,10 @@ for (const { ratio, textHeight } of densities) {
       await clickPresets(page);
       await pressGrafico(page);
       const area = plotArea(textHeight);
-      await pointAt(page, controls(page).plot, ratio, 10 - 5, area.height - 20 + 3);
+      const at = await pointAt(page, controls(page).plot, ratio, 10 - 5, area.height - 20 + 3);
+      assert.ok(at.x < 10 && at.y > area.height - 20, 'left of and below the axes');
       await page.mouse.down();
-      assert.equal(await controls(page).coordinate.value(), '-5  -3');
+      assert.equal(await controls(page).coordinate.value(), readingAt(at, area.height));
       await page.mouse.up();
       await close();
     });
@@ -206,12 +208,12 @@ for (const { ratio, textHeight } of densities) {
     it('reads the plot at its first size before any drawing', async () => {
       const { page, close } = await openPage(browser, { ratio });
       const height = scaled(24 + 313, textHeight) - scaled(24, textHeight);
-      await pointAt(page, controls(page).plot, ratio, 50, 60);
+      const at = await pointAt(page, controls(page).plot, ratio, 50, 60);
       await page.mouse.down();
       assert.equal(await controls(page).coordinate.count(), 0, 'the coordinate box shows from the first drawing on');
       await page.mouse.up();
       await settled(page);
-      assert.equal(await controls(page).coordinate.value(), `40  ${height - 60 - 20}`);
+      assert.equal(await controls(page).coordinate.value(), readingAt(at, height));
       assert.equal(await errorText(page), ' non va bene,scegli A fra 1 e 1.5, esclusi ');
       await close();
     });

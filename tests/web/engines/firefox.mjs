@@ -1,13 +1,17 @@
 // Debian's firefox-esr behind the tests' driver layer (../driver.mjs),
 // headless, through WebDriver BiDi with Puppeteer (puppeteer-core from npm,
 // pinned in package-lock.json; it drives the system's Firefox and never
-// downloads a browser). Firefox has no touch emulation over BiDi, and it
-// puts the pointer on whole CSS pixels, so the suites that need either skip.
+// downloads a browser). Firefox has no touch emulation over BiDi, it puts
+// the pointer on whole CSS pixels, its network events leave out what a file:
+// page loads from file: addresses, and its accessibility tree is reached
+// only by role and name queries, so the suites that need any of these skip.
 import puppeteer from 'puppeteer-core';
 import { decodePng } from '../png.mjs';
 
 export const ratios = [1, 1.25, 2];
-export const can = { touch: false, requests: true, fractionalPointer: false, rightButton: true };
+export const can = {
+  touch: false, requests: false, fractionalPointer: false, rightButton: true, scriptBeforeLoad: true, accessibilityTree: false,
+};
 
 export async function launch() {
   const browser = await puppeteer.launch({
@@ -22,26 +26,24 @@ export async function launch() {
   };
 }
 
-async function openTab(browser, { ratio = 1, url, width = 900, height = 560 } = {}) {
+async function openTab(browser, { ratio = 1, url, width = 900, height = 560, beforeLoad } = {}) {
   // Its own user context: no cookies, storage or cache shared with another tab.
   const context = await browser.createBrowserContext();
   const page = await context.newPage();
   const problems = [];
-  const requests = [];
   page.on('console', (message) => {
     const type = { error: 'error', warn: 'warning' }[message.type()];
     if (type) problems.push(`${type}: ${message.text()}`);
   });
   page.on('pageerror', (error) => problems.push(`page error: ${error.message}`));
-  page.on('request', (request) => requests.push(request.url()));
   // The page lays itself out as it loads, so the ratio is set on the blank
   // page before it: the page's first script already sees it.
   await page.setViewport({ width, height, deviceScaleFactor: ratio });
+  if (beforeLoad) await page.evaluateOnNewDocument(beforeLoad);
   await page.goto(url);
   return {
     ratio,
     problems,
-    requests,
     puppeteer: page, // what only this engine has, for the suites that stay here
     evaluate: (fn, arg) => page.evaluate(fn, arg),
     waitFor: (fn, arg) => page.waitForFunction(fn, { timeout: 5000 }, arg),
@@ -55,8 +57,7 @@ async function openTab(browser, { ratio = 1, url, width = 900, height = 560 } = 
     keyboard: {
       press: (key) => press(page.keyboard, key),
       type: (text) => page.keyboard.type(text),
-      // One input event for the whole text, as a paste or an input method.
-      insertText: (text) => page.evaluate((t) => document.execCommand('insertText', false, t), text),
+      insertText: (text) => insertText(page, text),
     },
     touch: null,
     screen: async () => decodePng(await page.screenshot({ captureBeyondViewport: false })),
@@ -64,10 +65,19 @@ async function openTab(browser, { ratio = 1, url, width = 900, height = 560 } = 
   };
 }
 
+// One input event for the whole text, as a paste or an input method gives.
+function insertText(page, text) {
+  return page.evaluate((t) => document.execCommand('insertText', false, t), text);
+}
+
+// Keys Puppeteer names otherwise over BiDi: the space bar is its character,
+// and the main Enter key is WebDriver's Return (its Enter is the keypad's).
+const bidiKeys = { Space: ' ', Enter: '\uE006' };
+
 // A key with its modifiers, as 'Shift+Tab' or 'Control+a': the modifiers
-// held down around it. BiDi knows the space bar as the character.
+// held down around it.
 async function press(keyboard, combination) {
-  const keys = combination.split(/\+(?!$)/).map((key) => (key === 'Space' ? ' ' : key));
+  const keys = combination.split(/\+(?!$)/).map((key) => bidiKeys[key] ?? key);
   const key = keys.pop();
   for (const modifier of keys) await keyboard.down(modifier);
   await keyboard.press(key);
@@ -77,14 +87,19 @@ async function press(keyboard, combination) {
 // Firefox's accessibility tree names the ARIA role img by its newer name.
 const firefoxRoles = { img: 'image' };
 
-// Found again at each use, as the page may have replaced or hidden it since.
+// Found by the role and name query, again whenever the element found last
+// has left the page or hides (the page replaces some), as that query costs
+// a few hundred milliseconds each time.
 function control(page, role, name) {
   const query = `${name === undefined ? '' : `[name="${name}"]`}[role="${firefoxRoles[role] ?? role}"]`;
   const selector = `::-p-aria(${query})`;
+  let found = null;
+  const stillThere = (handle) => handle.evaluate((e) => e.isConnected && e.checkVisibility()).catch(() => false);
   const element = async () => {
-    const handle = await page.waitForSelector(selector, { timeout: 5000 });
-    if (!handle) throw new Error(`no ${role} ${name ?? ''}`);
-    return handle;
+    if (found && await stillThere(found)) return found;
+    found = await page.waitForSelector(selector, { timeout: 5000 });
+    if (!found) throw new Error(`no ${role} ${name ?? ''}`);
+    return found;
   };
   const focus = async () => (await element()).focus();
   return {
@@ -92,11 +107,12 @@ function control(page, role, name) {
     count: async () => (await page.$$(selector)).length,
     box: async () => (await element()).boundingBox(),
     click: async (offset) => (await element()).click(offset ? { offset } : {}),
+    // As Playwright fills a box: all its text selected, then the new text
+    // put in at once, or deleted when there is none.
     fill: async (text) => {
-      await focus();
-      await press(page.keyboard, 'Control+a');
-      if (text) await page.keyboard.type(text);
-      else await page.keyboard.press('Backspace');
+      await (await element()).evaluate((box) => { box.focus(); box.select(); });
+      if (text) await insertText(page, text);
+      else await page.keyboard.press('Delete');
     },
     value: async () => (await element()).evaluate((box) => box.value),
     focus,
