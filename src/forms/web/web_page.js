@@ -21,6 +21,14 @@ mergeInto(LibraryManager.library, {
     shown: null, // the window that shows, the main one
     faults: [], // fault boxes waiting for the open one to close
     focusBeforeFaults: null, // what had the focus when the first of them opened
+    viewBeforeFaults: null, // the page's scroll position then, [x, y]
+    touches: null, // the fingers on the screen, a Set of pointer ids (made at the start)
+
+    // A finger on an image is the browser's, to pan and zoom with, until it
+    // has stayed within holdSlop CSS pixels of where it went down for
+    // holdDelay ms: only then is it a press.
+    holdDelay: 400,
+    holdSlop: 6,
 
     add: function (item) {
       Page.items.push(item);
@@ -35,9 +43,9 @@ mergeInto(LibraryManager.library, {
     // corner, as whole pixels: the pixel under it. Inside a window's region
     // one CSS pixel is one device pixel, so an event's offset from its own
     // target is in device pixels already, as exactly as the browser keeps
-    // the pointer (in fractions in Chromium, to the whole device pixel in
-    // Firefox, where the page's coordinates are whole CSS pixels); a release
-    // over another element is placed from the page's coordinates.
+    // the pointer (Firefox keeps it on whole CSS pixels: the pixel named is
+    // the one that holds such a point); a release over another element is
+    // placed from the page's coordinates.
     devicePoint: function (event, element) {
       if (event.target === element) return [Page.pixelAt(event.offsetX), Page.pixelAt(event.offsetY)];
       var box = element.getBoundingClientRect();
@@ -79,6 +87,7 @@ mergeInto(LibraryManager.library, {
         });
       }
       document.addEventListener('keydown', Page.keyDown, true);
+      Page.countTouches();
       // A window that is no longer active lets go of the mouse.
       window.addEventListener('blur', Page.endHolds);
       var box = Page.faultBox();
@@ -144,10 +153,29 @@ mergeInto(LibraryManager.library, {
       item.element.blur();
     },
 
-    // Every image lets go of the mouse, its held button released at (-1, -1).
+    // A long press of a finger is a press, held: it selects no text and
+    // opens no menu, but in an edit box, whose text is the user's to copy
+    // and paste. The mouse's context menu stays the browser's.
+    countTouches: function () {
+      Page.touches = new Set();
+      var lifted = function (event) { Page.touches.delete(event.pointerId); };
+      document.addEventListener('pointerdown', function (event) {
+        if (event.pointerType === 'touch') Page.touches.add(event.pointerId);
+      }, true);
+      document.addEventListener('pointerup', lifted, true);
+      document.addEventListener('pointercancel', lifted, true);
+      document.addEventListener('contextmenu', function (event) {
+        if (Page.touches.size > 0 && !event.target.closest('input, [contenteditable]')) event.preventDefault();
+      });
+    },
+
+    // Every image lets go of the mouse, its held button released at (-1, -1),
+    // and a finger waiting on it becomes no press.
     endHolds: function () {
       Page.items.forEach(function (item) {
-        if (item && item.kind === Page.image && item.pointer !== null) {
+        if (!item || item.kind !== Page.image) return;
+        Page.stopWaiting(item);
+        if (item.pointer !== null) {
           item.pointer = null;
           _lepravo_image_hold_lost(item.peer);
         }
@@ -156,8 +184,27 @@ mergeInto(LibraryManager.library, {
 
     // A left press on a panel clicks it when it is released inside; the
     // second press of a double click is none. The panel takes no focus.
+    // A finger is a left press from the moment it touches, however long it
+    // stays, and its lifting the release; a pan that starts on the panel
+    // takes it from us (pointercancel) and clicks nothing.
     listenToPanel: function (item) {
       var element = item.element;
+      element.addEventListener('pointerdown', function (event) {
+        if (event.pointerType !== 'touch') return;
+        // No mouse events follow it: they would press it again and move the focus.
+        event.preventDefault();
+        var finger = event.pointerId;
+        _lepravo_panel_pressed(item.peer, 0);
+        var release = function (end) {
+          if (end.pointerId !== finger) return;
+          window.removeEventListener('pointerup', release, true);
+          window.removeEventListener('pointercancel', release, true);
+          var at = end.type === 'pointerup' ? Page.devicePoint(end, element) : [-1, -1];
+          _lepravo_panel_released(item.peer, 0, at[0], at[1]);
+        };
+        window.addEventListener('pointerup', release, true);
+        window.addEventListener('pointercancel', release, true);
+      });
       element.addEventListener('mousedown', function (event) {
         event.preventDefault();
         if (event.detail >= 2 || event.button > 2) return;
@@ -178,11 +225,44 @@ mergeInto(LibraryManager.library, {
       });
     },
 
+    // A finger kept still on an image for holdDelay ms becomes a left press
+    // where it went down. A second finger, a move beyond holdSlop or the
+    // browser's pan or zoom (pointercancel) before then make it nothing.
+    waitForHold: function (item, event) {
+      var at = Page.devicePoint(event, item.element);
+      var keys = Page.keysOf(event);
+      item.waiting = {
+        pointer: event.pointerId, x: event.clientX, y: event.clientY,
+        timer: setTimeout(function () {
+          var finger = item.waiting.pointer;
+          item.waiting = null;
+          if (item.pointer !== null || !item.visible) return;
+          item.pointer = finger;
+          item.heldFinger = finger;
+          _lepravo_image_pressed(item.peer, 0, keys, at[0], at[1]);
+        }, Page.holdDelay),
+      };
+    },
+
+    stopWaiting: function (item) {
+      if (!item.waiting) return;
+      clearTimeout(item.waiting.timer);
+      item.waiting = null;
+    },
+
+    // Whether the waiting finger has gone beyond the slop, on the screen
+    // whatever the pinch zoom.
+    movedAway: function (waiting, event) {
+      return Math.hypot(event.clientX - waiting.x, event.clientY - waiting.y) * visualViewport.scale > Page.holdSlop;
+    },
+
     // Every button's press and release reaches the image; the pointer is
     // captured from the first press until the last release, so the release
     // comes wherever it happens. A press on it, the first or one that joins
     // it, leaves the focus alone and starts no scrolling; its context menu
-    // and its middle click are the program's business.
+    // and its middle click are the program's business. A finger pans
+    // and zooms the page (touch-action) unless it is held still (waitForHold);
+    // once its press has begun the page stays put under it till it lifts.
     listenToImage: function (item) {
       var canvas = item.element;
       var bitOf = function (button) { return button === 1 ? 4 : button === 2 ? 2 : 1; };
@@ -195,8 +275,19 @@ mergeInto(LibraryManager.library, {
         if (event.buttons === 0) item.pointer = null;
         _lepravo_image_released(item.peer, event.button, Page.keysOf(event), at[0], at[1], event.buttons !== 0 ? 1 : 0);
       };
+      var waitingFinger = function (event) {
+        return item.waiting !== null && item.waiting.pointer === event.pointerId;
+      };
+      // Another finger anywhere makes a pinch of it, or a hand on the screen.
+      document.addEventListener('pointerdown', function (event) {
+        if (event.pointerType === 'touch' && item.waiting && !waitingFinger(event)) Page.stopWaiting(item);
+      }, true);
       canvas.addEventListener('pointerdown', function (event) {
         event.preventDefault();
+        if (event.pointerType === 'touch') {
+          if (item.pointer === null && Page.touches.size === 1) Page.waitForHold(item, event);
+          return;
+        }
         if (event.button < 0 || event.button > 2) return;
         canvas.setPointerCapture(event.pointerId);
         item.pointer = event.pointerId;
@@ -204,20 +295,26 @@ mergeInto(LibraryManager.library, {
       });
       // A second button pressed or released while one is down comes as a move.
       canvas.addEventListener('pointermove', function (event) {
+        if (waitingFinger(event) && Page.movedAway(item.waiting, event)) Page.stopWaiting(item);
         if (event.button < 0 || event.button > 2 || item.pointer !== event.pointerId) return;
         event.preventDefault();
         if (event.buttons & bitOf(event.button)) press(event);
         else release(event);
       });
       canvas.addEventListener('pointerup', function (event) {
+        if (waitingFinger(event)) Page.stopWaiting(item);
         if (event.button < 0 || event.button > 2 || item.pointer !== event.pointerId) return;
         release(event);
       });
       canvas.addEventListener('pointercancel', function (event) {
+        if (waitingFinger(event)) Page.stopWaiting(item);
         if (item.pointer !== event.pointerId) return;
         item.pointer = null;
         _lepravo_image_hold_lost(item.peer);
       });
+      canvas.addEventListener('touchmove', function (event) {
+        if (item.pointer !== null && item.pointer === item.heldFinger && event.cancelable) event.preventDefault();
+      }, { passive: false });
       canvas.addEventListener('auxclick', function (event) { event.preventDefault(); });
       canvas.addEventListener('contextmenu', function (event) { event.preventDefault(); });
     },
@@ -281,8 +378,36 @@ mergeInto(LibraryManager.library, {
       var box = Page.faultBox();
       box.caption.textContent = fault.caption;
       box.text.textContent = fault.text;
+      Page.keepView();
       box.dialog.showModal();
-      box.ok.focus();
+      box.ok.focus({ preventScroll: true });
+    },
+
+    // The fault box stands in the middle of what the user sees (the visual
+    // viewport, inside the layout viewport its fixed place is measured in),
+    // at its own size whatever the pinch zoom, and follows the view while it
+    // is open; the page's scroll position is put back once the last one has
+    // closed, so that nothing has moved under the user.
+    placeFaultBox: function () {
+      var view = window.visualViewport;
+      Page.faultBox().dialog.style.transform = 'translate(' + (view.offsetLeft + view.width / 2) + 'px, ' +
+        (view.offsetTop + view.height / 2) + 'px) scale(' + 1 / view.scale + ') translate(-50%, -50%)';
+    },
+
+    keepView: function () {
+      if (!Page.viewBeforeFaults) {
+        Page.viewBeforeFaults = [window.scrollX, window.scrollY];
+        visualViewport.addEventListener('resize', Page.placeFaultBox);
+        visualViewport.addEventListener('scroll', Page.placeFaultBox);
+      }
+      Page.placeFaultBox();
+    },
+
+    restoreView: function () {
+      visualViewport.removeEventListener('resize', Page.placeFaultBox);
+      visualViewport.removeEventListener('scroll', Page.placeFaultBox);
+      window.scrollTo(Page.viewBeforeFaults[0], Page.viewBeforeFaults[1]);
+      Page.viewBeforeFaults = null;
     },
 
     faultBoxClosed: function () {
@@ -292,7 +417,8 @@ mergeInto(LibraryManager.library, {
       }
       var focus = Page.focusBeforeFaults;
       Page.focusBeforeFaults = null;
-      if (focus && focus.isConnected) focus.focus();
+      if (focus && focus.isConnected) focus.focus({ preventScroll: true });
+      Page.restoreView();
     },
   },
 
@@ -340,7 +466,9 @@ mergeInto(LibraryManager.library, {
   page_create_control: function (windowHandle, peer, kind, text) {
     var caption = UTF8ToString(text);
     var element;
-    var item = { peer: peer, kind: kind, visible: true, form: Page.items[windowHandle], pointer: null };
+    var item = {
+      peer: peer, kind: kind, visible: true, form: Page.items[windowHandle], pointer: null, waiting: null, heldFinger: null,
+    };
     if (kind === Page.editBox) {
       element = document.createElement('input');
       element.type = 'text';

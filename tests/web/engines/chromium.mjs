@@ -107,10 +107,23 @@ function touchscreen(session) {
       await pause(50);
       await send('touchEnd', []);
     },
+    // Through the browser's own touch emulation of the mouse, whose gestures
+    // time a long press as a touchscreen's do (the context menu, the
+    // selection): the protocol's touch events alone make no long press. The
+    // emulated press and release are never answered; the page has seen the
+    // finger lift after its next frames.
     hold: async (x, y, ms) => {
-      await send('touchStart', [[x, y]]);
+      const mouse = (type, buttons) => session.send('Input.dispatchMouseEvent', { type, x, y, button: 'left', buttons, clickCount: 1 })
+        .catch(() => {});
+      await session.send('Emulation.setEmitTouchEventsForMouse', { enabled: true, configuration: 'mobile' });
+      mouse('mousePressed', 1);
       await pause(ms);
-      await send('touchEnd', []);
+      mouse('mouseReleased', 0);
+      await pause(50);
+      await session.send('Runtime.evaluate', {
+        expression: 'new Promise((done) => requestAnimationFrame(() => requestAnimationFrame(done)))', awaitPromise: true,
+      });
+      await session.send('Emulation.setEmitTouchEventsForMouse', { enabled: false });
     },
     swipe: async ([x0, y0], [x1, y1]) => {
       await send('touchStart', [[x0, y0]]);
