@@ -102,9 +102,11 @@ mergeInto(LibraryManager.library, {
     },
 
     // Tab and Shift+Tab go round the window's Tab order; the fault box keeps
-    // the focus on its one button.
+    // the focus on its one button. WebKitGTK names no key for Shift+Tab (the
+    // system's own key is "left tab"), but its code is still the Tab key's.
     keyDown: function (event) {
-      if (event.key !== 'Tab' || event.ctrlKey || event.altKey || event.metaKey) return;
+      var tab = event.key === 'Tab' || (event.key === 'Unidentified' && event.code === 'Tab');
+      if (!tab || event.ctrlKey || event.altKey || event.metaKey) return;
       event.preventDefault();
       if (Page.faultBox().dialog.open || !Page.shown) return;
       Page.tab(Page.shown, event.shiftKey ? -1 : 1);
