@@ -51,14 +51,17 @@ part "windows end to end"
 scripts/windows_end_to_end.sh build/windows/src/app/lepravo.exe --gtest_brief=1
 
 # The page: the model's, the core's and the face's suites under node, and the
-# page in Debian's chromium, driven by Playwright from npm (pinned in
-# tests/web/package-lock.json; it never downloads a browser). Its pictures
-# come from the ordinary build's model.
+# page in Debian's chromium, firefox-esr and WebKitGTK's MiniBrowser, driven
+# from npm (pinned in tests/web/package-lock.json; nothing downloads a
+# browser). Its pictures come from the ordinary build's model. The page's
+# suites spend most of their time waiting on their browsers, so more of them
+# run at once than there are cores.
 part "web build"
 configure web -DLEPRAVO_EXPECTED_PLOT="$PWD/build/default/tests/e2e/expected_plot"
-PLAYWRIGHT_SKIP_BROWSER_DOWNLOAD=1 npm ci --prefix tests/web --no-audit --no-fund --loglevel=error
+PLAYWRIGHT_SKIP_BROWSER_DOWNLOAD=1 PUPPETEER_SKIP_DOWNLOAD=1 npm ci --prefix tests/web --no-audit --no-fund --loglevel=error
 cmake --build --preset web -j2
-ctest --preset web -j2
+ctest --preset web -j2 -LE page
+ctest --preset web -j6 -L page
 
 part "packages"
 scripts/package_test.sh

@@ -144,7 +144,20 @@ function sessionQueue(webdriver) {
   };
 }
 
+// Another program may take the free port first (another suite's driver,
+// starting at the same moment), and the session then fails: once more, on
+// another port.
 async function startSession(display, configuration, ratio) {
+  for (let attempt = 1; ; ++attempt) {
+    try {
+      return await startSessionOnce(display, configuration, ratio);
+    } catch (error) {
+      if (attempt === 3) throw error;
+    }
+  }
+}
+
+async function startSessionOnce(display, configuration, ratio) {
   const port = await freePort();
   const env = {
     ...process.env, DISPLAY: display, GDK_BACKEND: 'x11', GDK_SCALE: String(ratio), XDG_CONFIG_HOME: configuration,
@@ -153,14 +166,20 @@ async function startSession(display, configuration, ratio) {
   delete env.WEBKIT_INSPECTOR_HTTP_SERVER; // the driver hangs at its start with it
   const driver = started('WebKitWebDriver', [`--port=${port}`], { env, stdio: 'ignore' });
   const url = `http://127.0.0.1:${port}`;
-  await untilReady(url, driver);
   // A page from a file is an origin apart from its own scripts, for WebKit,
   // which then tells its listeners of their errors as "Script error." alone.
   const args = ['--automation', '--allow-file-access-from-file-urls=true'];
-  const webdriver = await new Builder().usingServer(url).withCapabilities({
-    browserName: 'MiniBrowser',
-    'webkitgtk:browserOptions': { binary: miniBrowserPath(), args },
-  }).build();
+  let webdriver;
+  try {
+    await untilReady(url, driver);
+    webdriver = await new Builder().usingServer(url).withCapabilities({
+      browserName: 'MiniBrowser',
+      'webkitgtk:browserOptions': { binary: miniBrowserPath(), args },
+    }).build();
+  } catch (error) {
+    await stopped(driver);
+    throw error;
+  }
   // The window it starts with stays, blank: a new window opens from the
   // current one, and the session ends with its last.
   const home = await webdriver.getWindowHandle();
