@@ -53,12 +53,7 @@ async function openTab(browser, { ratio = 1, url, width = 900, height = 560, tou
     evaluate: (fn, arg) => page.evaluate(fn, arg),
     waitFor: (fn, arg) => page.waitForFunction(fn, arg, { timeout: 5000 }),
     get: (role, name) => control(page.getByRole(role, name === undefined ? {} : { name, exact: true })),
-    mouse: {
-      move: (x, y) => page.mouse.move(x, y),
-      down: (options) => page.mouse.down(options),
-      up: (options) => page.mouse.up(options),
-      click: (x, y, options) => page.mouse.click(x, y, options),
-    },
+    mouse: page.mouse, // move, down, up and click, as the layer has them
     keyboard: {
       press: (key) => page.keyboard.press(key),
       type: (text) => page.keyboard.type(text),

@@ -48,12 +48,7 @@ async function openTab(browser, { ratio = 1, url, width = 900, height = 560, bef
     evaluate: (fn, arg) => page.evaluate(fn, arg),
     waitFor: (fn, arg) => page.waitForFunction(fn, { timeout: 5000 }, arg),
     get: (role, name) => control(page, role, name),
-    mouse: {
-      move: (x, y) => page.mouse.move(x, y),
-      down: (options) => page.mouse.down(options),
-      up: (options) => page.mouse.up(options),
-      click: (x, y, options) => page.mouse.click(x, y, options),
-    },
+    mouse: page.mouse, // move, down, up and click, as the layer has them
     keyboard: {
       press: (key) => press(page.keyboard, key),
       type: (text) => page.keyboard.type(text),
