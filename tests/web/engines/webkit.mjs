@@ -381,14 +381,16 @@ async function computed(read) {
 // The elements of `role` named exactly `name`, by WebKit's own computed role
 // and label. A role is asked once for an element and its start tag, which
 // holds what sets it (a role, a type, a name given to a section...), in
-// `roles`; the driver takes a few milliseconds a question, and a page has
-// tens of elements.
+// `roles` (but for no answer, asked again); the driver takes a few
+// milliseconds a question, and a page has tens of elements.
 async function matching(webdriver, roles, role, name) {
   const elements = await webdriver.executeScript(`return (${rendered})()`);
   const rolesOf = await Promise.all(elements.map(async ([element, tag]) => {
     const key = `${await element.getId()} ${tag}`;
-    if (!roles.has(key)) roles.set(key, await computed(() => element.getAriaRole()));
-    return roles.get(key);
+    if (roles.has(key)) return roles.get(key);
+    const answer = await computed(() => element.getAriaRole());
+    if (answer) roles.set(key, answer);
+    return answer;
   }));
   const ofRole = elements.map(([element]) => element)
     .filter((element, k) => rolesOf[k] === role || rolesOf[k] === roleSynonyms[role]);
@@ -415,6 +417,9 @@ function control(inTab, roles, role, name) {
       if ('done' in found) return found.done;
       if (found.count > 1) throw new Error(`${found.count} elements are ${what}`);
       if (Date.now() > deadline) throw new Error(`no ${what}`);
+      // An element just shown may have been asked before WebKit made its
+      // accessibility object, and answered as something else: ask anew.
+      roles.clear();
     }
   };
   const box = (webdriver, element) => run(webdriver, (e) => {
