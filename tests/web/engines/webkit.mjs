@@ -427,7 +427,14 @@ function control(inTab, roles, role, name) {
     return { x, y, width, height };
   }, element);
   return {
-    count: () => inTab(async (webdriver) => (await matching(webdriver, roles, role, name)).length),
+    // None found is asked again for a moment, as for an element just shown.
+    count: async () => {
+      for (const deadline = Date.now() + 400; ; await pause(40)) {
+        const found = await inTab(async (webdriver) => (await matching(webdriver, roles, role, name)).length);
+        if (found > 0 || Date.now() > deadline) return found;
+        roles.clear();
+      }
+    },
     box: () => one(box),
     click: (offset) => one(async (webdriver, element) => {
       await run(webdriver, intoView, element);
