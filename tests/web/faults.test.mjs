@@ -142,6 +142,27 @@ for (const { ratio } of densities) {
       await close();
     });
 
+    // OK and grafico in one script: the second fault comes before the page
+    // has heard that the first box closed.
+    it('shows a fault raised as the box closes, and then gives the focus back', async () => {
+      const { page, problems, close } = await openPage(browser, { ratio });
+      await raiseOverflow(page);
+      await faultBoxOpens(page);
+      await controls(page).ok.evaluate((ok) => {
+        ok.click();
+        [...document.querySelectorAll('button')].find((button) => button.textContent === 'grafico').click();
+      });
+      await faultBoxOpens(page);
+      assert.equal(await faultBoxText(page), `lepravo ${overflow} OK`);
+      assert.equal(await focusedName(page), 'OK');
+      await page.keyboard.press('Enter');
+      await settled(page);
+      assert.equal(await faultBoxShows(page), false);
+      assert.equal(await focusedName(page), 'grafico');
+      assert.deepEqual(problems, []);
+      await close();
+    });
+
     it('shows a fault of the release after a press on the plot', async () => {
       const { page, close } = await openPage(browser, { ratio });
       await clickPresets(page);

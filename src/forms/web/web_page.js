@@ -413,6 +413,9 @@ mergeInto(LibraryManager.library, {
     },
 
     faultBoxClosed: function () {
+      // A fault raised after the box was closed and before this was heard
+      // has opened it again: that one's closing ends the run of boxes.
+      if (Page.faultBox().dialog.open) return;
       if (Page.faults.length > 0) {
         Page.showNextFault();
         return;
@@ -629,7 +632,7 @@ mergeInto(LibraryManager.library, {
   page_show_fault_box: function (caption, text) {
     Page.faults.push({ caption: UTF8ToString(caption), text: UTF8ToString(text) });
     if (Page.faultBox().dialog.open) return;
-    Page.focusBeforeFaults = document.activeElement;
+    if (!Page.focusBeforeFaults) Page.focusBeforeFaults = document.activeElement;
     Page.showNextFault();
   },
 });
