@@ -61,7 +61,7 @@ configure web -DLEPRAVO_EXPECTED_PLOT="$PWD/build/default/tests/e2e/expected_plo
 PLAYWRIGHT_SKIP_BROWSER_DOWNLOAD=1 PUPPETEER_SKIP_DOWNLOAD=1 npm ci --prefix tests/web --no-audit --no-fund --loglevel=error
 cmake --build --preset web -j2
 ctest --preset web -j2 -LE page
-ctest --preset web -j6 -L page
+ctest --preset web -j4 -L page
 
 part "packages"
 scripts/package_test.sh

@@ -46,6 +46,12 @@
 //                      swipe(from, to) and a pinch(centre, scale)
 //   screen()           -> { width, height, at(x, y) -> [r, g, b] }: what
 //                      the viewport shows, one pixel per device pixel
+//   reusable()         whether load() gives a page as fresh as a new tab's,
+//                      and more cheaply: not after a suite reached past the
+//                      layer (into Playwright, the protocol or WebDriver)
+//   load(url)          (where reusable()) a new document from `url` in this
+//                      tab, as a fresh page has it: nothing held, nothing
+//                      reported yet
 //   close()
 // Control:
 //   count()            1 when it is there for the user and assistive

@@ -58,8 +58,13 @@ for (const { ratio } of densities) {
     it('names the first value out of range, and shows the plot again once all are in', async () => {
       const { page, close } = await openPage(browser, { ratio });
       const c = controls(page);
+      // Each case types over the boxes whose text it changes.
+      await typeInputs(page, presetTexts);
+      let typed = presetTexts;
       for (const { name, changes, message } of cases) {
-        await typeInputs(page, presetsWith(changes));
+        const texts = presetsWith(changes);
+        for (const [box, text] of texts.entries()) if (text !== typed[box]) await c.inputs[box].fill(text);
+        typed = texts;
         await pressGrafico(page);
         if (message === null) {
           assert.equal(await c.error.count(), 0, `${name}: no message`);

@@ -40,11 +40,52 @@ export const densities = ratios.map(densityAt);
 // the network for, once its window shows.
 // `beforeLoad` (where can.scriptBeforeLoad) runs in the page before its own
 // scripts.
+//
+// A new tab costs a browser a process or a user context of its own, about a
+// second of the processor's time; loading a page from disk anew into a tab
+// that an earlier test closed, of the same size and ratio, costs a tenth of
+// that and leaves nothing of the page before (it keeps no storage). So a
+// closed tab waits for the next such page, unless it cannot give one: a
+// page from a server (the browser's cache would answer), one with a script
+// run before it, one where a button was left held, or where the suite went
+// past the driver layer.
 export async function openPage(browser, { ratio = 1, url = pageUrl, width = 900, height = 560, touch = false, beforeLoad } = {}) {
-  const page = await browser.open({ ratio, url, width, height, touch, beforeLoad });
-  await eventually(async () => (await page.get('button', 'grafico').count()) === 1, 'the window shows');
-  await settled(page);
-  return { page, ratio, problems: page.problems, requests: page.requests, close: () => page.close() };
+  const kind = url.startsWith('file:') && !beforeLoad ? `${ratio} ${width}x${height} ${touch}` : null;
+  const waiting = closedTabs(browser, kind);
+  let tab = waiting.pop();
+  if (tab) await tab.load(url);
+  else tab = await browser.open({ ratio, url, width, height, touch, beforeLoad });
+  await eventually(async () => (await tab.get('button', 'grafico').count()) === 1, 'the window shows');
+  await settled(tab);
+  const held = new Set(); // the mouse buttons down
+  const mouse = {
+    move: (x, y, options) => tab.mouse.move(x, y, options),
+    down: async (options = {}) => {
+      held.add(options.button ?? 'left');
+      await tab.mouse.down(options);
+    },
+    up: async (options = {}) => {
+      await tab.mouse.up(options);
+      held.delete(options.button ?? 'left');
+    },
+    click: (x, y, options) => tab.mouse.click(x, y, options),
+  };
+  const page = Object.create(tab, { mouse: { value: mouse } }); // the tab, its mouse watched
+  const close = async () => {
+    if (kind && held.size === 0 && tab.reusable()) waiting.push(tab);
+    else await tab.close();
+  };
+  return { page, ratio, problems: tab.problems, requests: tab.requests, close };
+}
+
+const closedTabsOf = new WeakMap(); // browser -> kind of page -> its closed tabs
+
+function closedTabs(browser, kind) {
+  if (!kind) return [];
+  if (!closedTabsOf.has(browser)) closedTabsOf.set(browser, new Map());
+  const ofBrowser = closedTabsOf.get(browser);
+  if (!ofBrowser.has(kind)) ofBrowser.set(kind, []);
+  return ofBrowser.get(kind);
 }
 
 // Until `check()` holds, asked again every 20 ms for 5 s at most.

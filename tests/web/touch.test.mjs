@@ -121,8 +121,9 @@ describe('touch', { skip: !can.touch && 'the engine emulates no touch' }, () => 
           const [x, y] = await onScreen(c.plot, { x: 300, y: 300 });
           await move(page, [x, y]);
           await pause(300); // longer than a hold would need
-          await settled(page);
-          const now = await view(page);
+          // A busy machine may still be animating the browser's zoom.
+          let now = was;
+          await eventually(async () => moved(was, now = await view(page)), 'the view moves').catch(() => {});
           assert.ok(moved(was, now), `the view went from ${JSON.stringify(was)} to ${JSON.stringify(now)}`);
           assert.equal(await c.coordinate.value(), 'coordinate', 'no press');
           assert.equal(await plotPixels(page), picture, 'the picture is as it was');

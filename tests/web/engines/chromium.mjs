@@ -44,12 +44,20 @@ async function openTab(browser, { ratio = 1, url, width = 900, height = 560, tou
   page.on('request', (request) => requests.push(request.url()));
   await page.goto(url);
   const session = await context.newCDPSession(page);
+  let ownUse = false; // whether a suite reached past the layer, as into the protocol
   return {
     ratio,
     problems,
     requests,
-    playwright: page, // what only this engine has, for the suites that stay here
-    session,
+    // What only this engine has, for the suites that stay here.
+    get playwright() { ownUse = true; return page; },
+    get session() { ownUse = true; return session; },
+    load: async (next) => {
+      problems.length = 0;
+      requests.length = 0;
+      await page.goto(next);
+    },
+    reusable: () => !ownUse,
     evaluate: (fn, arg) => page.evaluate(fn, arg),
     waitFor: (fn, arg) => page.waitForFunction(fn, arg, { timeout: 5000 }),
     get: (role, name) => control(page.getByRole(role, name === undefined ? {} : { name, exact: true })),

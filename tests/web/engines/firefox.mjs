@@ -45,6 +45,9 @@ async function openTab(browser, { ratio = 1, url, width = 900, height = 560, bef
     ratio,
     problems,
     puppeteer: page, // what only this engine has, for the suites that stay here
+    // A page loaded again into a tab costs Firefox more than a new tab: each
+    // load made the next tests' role queries slower.
+    reusable: () => false,
     evaluate: (fn, arg) => page.evaluate(fn, arg),
     waitFor: (fn, arg) => page.waitForFunction(fn, { timeout: 5000 }, arg),
     get: (role, name) => control(page, role, name),

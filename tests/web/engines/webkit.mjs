@@ -283,11 +283,20 @@ async function openTab(session, { ratio = 1, url, width = 900, height = 560, tou
   });
   const evaluate = (fn, arg) => inTab((webdriver) => run(webdriver, fn, arg));
   const actions = (build) => inTab((webdriver) => build(webdriver.actions()).perform());
+  let ownUse = false; // whether a suite reached past the layer
   return {
     ratio,
     problems,
     requests: null,
-    webdriver: session.webdriver, // what only this engine has
+    get webdriver() { ownUse = true; return session.webdriver; }, // what only this engine has
+    load: (next) => session.inWindow(handle, async (webdriver) => {
+      await webdriver.actions().clear();
+      await webdriver.get(next);
+      await webdriver.executeScript(listenForProblems);
+      problems.length = 0;
+      roles.clear();
+    }),
+    reusable: () => !ownUse,
     evaluate,
     waitFor: async (fn, arg) => {
       for (const deadline = Date.now() + 5000; Date.now() < deadline; await pause(20)) {
