@@ -1,6 +1,6 @@
 // What a screen reader learns of each control of the main window, read back
 // through Qt's accessibility interfaces: names, roles, values, the panels'
-// press action and the error box as an alert.
+// press action and the error box as a notification.
 #include "main_window_fixture.h"
 
 #include <QAccessible>
@@ -44,7 +44,7 @@ private slots:
     void pressingAPanelDoesWhatItsClickDoes_data();
     void pressingAPanelDoesWhatItsClickDoes();
     void pressIsIgnoredWhileTheWindowIsDisabled();
-    void errorBoxIsAnAlertCarryingItsMessage();
+    void errorBoxIsANotificationCarryingItsMessage();
 
 private:
     MainWindowFixture fixture;
@@ -132,7 +132,7 @@ void AccessibleNamesTest::everyControlHasItsRole_data()
         QTest::newRow(panel) << panel << QAccessible::Button;
     for (const char* box : {"Edit1", "Edit2", "Edit3", "Edit4", "Edit5", "Edit6", "Edit7", "Edit9"})
         QTest::newRow(box) << box << QAccessible::EditableText;
-    QTest::newRow("Edit8, the error box") << "Edit8" << QAccessible::AlertMessage;
+    QTest::newRow("Edit8, the error box") << "Edit8" << QAccessible::Notification;
 }
 
 void AccessibleNamesTest::everyControlHasItsRole()
@@ -204,13 +204,13 @@ void AccessibleNamesTest::pressIsIgnoredWhileTheWindowIsDisabled()
     QTRY_COMPARE(fixture.form->Edit1->text(), std::string("1.1"));
 }
 
-void AccessibleNamesTest::errorBoxIsAnAlertCarryingItsMessage()
+void AccessibleNamesTest::errorBoxIsANotificationCarryingItsMessage()
 {
     const QString message = QStringLiteral(" non va bene,scegli A fra 1 e 1.5, esclusi ");
     fixture.key(Qt::Key_Return); // "grafico" right after start: A is rejected
 
     QAccessibleInterface* const alert = accessible(fixture.control("Edit8"));
-    QCOMPARE(alert->role(), QAccessible::AlertMessage);
+    QCOMPARE(alert->role(), QAccessible::Notification);
     QVERIFY(!alert->state().invisible);
     QCOMPARE(alert->text(QAccessible::Name), QStringLiteral("messaggio di errore"));
     QCOMPARE(alert->text(QAccessible::Description), message);

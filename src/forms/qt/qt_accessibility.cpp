@@ -5,6 +5,11 @@
 #include "qt_window.h"
 
 #include <QAccessibleWidget>
+#include <QDBusArgument>
+#include <QDBusConnection>
+#include <QDBusMessage>
+#include <QDBusObjectPath>
+#include <QDBusVariant>
 #include <QEvent>
 #include <QLineEdit>
 #include <QWidget>
@@ -33,13 +38,59 @@ protected:
     }
 };
 
-AlertWatch* alertWatchOf(const QObject& box)
+// Qt's bridge to the accessibility bus tells of a control shown or hidden
+// through its "showing" state alone, though its "visible" changes with it. A
+// client that keeps what it has read (libatspi does, for Orca) goes on
+// holding the "visible" it read while the control was hidden, and Orca's
+// flat review passes over a control that is not both: the plot shown again
+// after a message, or the message after a plot, could no longer be found.
+// This tells the bus of "visible" as well, on the bridge's own connection
+// (named "a11y") and on the path the bridge gives the control's interface.
+class VisibilityNotice : public QObject {
+public:
+    explicit VisibilityNotice(QWidget& control) : QObject(&control) { control.installEventFilter(this); }
+
+protected:
+    bool eventFilter(QObject* control, QEvent* event) override
+    {
+        // A window coming back from the task bar shows nothing anew.
+        if ((event->type() == QEvent::Show || event->type() == QEvent::Hide) && !event->spontaneous())
+            tell(*static_cast<QWidget*>(control), event->type() == QEvent::Show);
+        return false;
+    }
+
+private:
+    static void tell(QWidget& control, bool visible)
+    {
+        QDBusConnection bus(QStringLiteral("a11y"));
+        QAccessibleInterface* const interface = QAccessible::queryAccessibleInterface(&control);
+        if (!bus.isConnected() || !interface)
+            return;
+        QDBusMessage signal = QDBusMessage::createSignal(
+            QStringLiteral("/org/a11y/atspi/accessible/%1").arg(QAccessible::uniqueId(interface)),
+            QStringLiteral("org.a11y.atspi.Event.Object"), QStringLiteral("StateChanged"));
+        QDBusArgument application; // the program's root object, which sends it
+        application.beginStructure();
+        application << bus.baseService() << QDBusObjectPath(QStringLiteral("/org/a11y/atspi/accessible/root"));
+        application.endStructure();
+        signal << QStringLiteral("visible") << (visible ? 1 : 0) << 0 << QVariant::fromValue(QDBusVariant(0))
+               << QVariant::fromValue(application);
+        bus.send(signal);
+    }
+};
+
+// The helper of type T that `control` owns, if any. (The helpers have no
+// meta-object of their own, so Qt's findChild cannot tell them apart.)
+template <class T>
+T* helperOf(const QObject& control)
 {
-    for (QObject* child : box.children())
-        if (auto* watch = dynamic_cast<AlertWatch*>(child))
-            return watch;
+    for (QObject* child : control.children())
+        if (auto* helper = dynamic_cast<T*>(child))
+            return helper;
     return nullptr;
 }
+
+AlertWatch* alertWatchOf(const QObject& box) { return helperOf<AlertWatch>(box); }
 
 // The base of every interface this front end makes, which tells them from Qt's.
 class OwnInterface : public QAccessibleWidget {
@@ -89,10 +140,13 @@ public:
 };
 
 // The alert's text is the box's, offered for reading only: the box keeps its
-// keyboard behaviour, but assistive technology treats it as a message.
+// keyboard behaviour, but assistive technology treats it as a message. It is
+// a notification on the bus, as browsers make an ARIA alert: Orca speaks a
+// notification as it becomes showing, and an alert of a program's window
+// not at all.
 class AlertInterface : public OwnInterface, public QAccessibleTextInterface {
 public:
-    explicit AlertInterface(QLineEdit* box) : OwnInterface(box, QAccessible::AlertMessage) {}
+    explicit AlertInterface(QLineEdit* box) : OwnInterface(box, QAccessible::Notification) {}
 
     void* interface_cast(QAccessible::InterfaceType type) override
     {
@@ -198,8 +252,11 @@ void adoptOwnInterface(QWidget& widget)
 void exposeToAssistiveTechnology(QWidget& window)
 {
     adoptOwnInterface(window);
-    for (QWidget* control : window.findChildren<QWidget*>())
+    for (QWidget* control : window.findChildren<QWidget*>()) {
         adoptOwnInterface(*control);
+        if (!helperOf<VisibilityNotice>(*control))
+            new VisibilityNotice(*control);
+    }
 }
 
 void exposeAsAlert(QLineEdit& box, bool alert)
@@ -215,7 +272,12 @@ void exposeAsAlert(QLineEdit& box, bool alert)
 void announceAlert(QLineEdit& box)
 {
     AlertWatch* watch = alertWatchOf(box);
-    if (!watch || !box.isVisible() || std::exchange(watch->shownSinceText, false))
+    if (!watch)
+        return;
+    // Its description is its text: a client that keeps what it read must read it anew.
+    QAccessibleEvent described(&box, QAccessible::DescriptionChanged);
+    QAccessible::updateAccessibility(&described);
+    if (!box.isVisible() || std::exchange(watch->shownSinceText, false))
         return;
     QAccessibleEvent showing(&box, QAccessible::ObjectShow);
     QAccessible::updateAccessibility(&showing);

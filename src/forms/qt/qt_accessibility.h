@@ -21,14 +21,16 @@ class QWidget;
 // while a control was still being built. A window calls this as it shows.
 void exposeToAssistiveTechnology(QWidget& window);
 
-// Makes `box` an alert, or a plain edit box again. An alert is named by its
-// accessible name, with what it shows as its description, value and
-// (read-only) text; Orca presents an alert as it becomes showing, description
-// included, and Qt tells it so whenever the box is shown.
+// Makes `box` an alert, or a plain edit box again. An alert is a
+// notification named by its accessible name, with what it shows as its
+// description, value and (read-only) text; Orca speaks a notification as it
+// becomes showing, text included, and Qt tells it so whenever the box is
+// shown.
 void exposeAsAlert(QLineEdit& box, bool alert);
 
-// After `box`'s text was set: when it is an alert and visible, it becomes
-// showing again, so the text is heard even when it is the one already shown.
+// After `box`'s text was set: when it is an alert, its description changes
+// with it, and when it is visible it becomes showing again, so the text is
+// heard even when it is the one already shown.
 // When the box was shown since its text was last set, Qt's own announcement
 // of that showing carries the new text, and this adds nothing. The keyboard
 // focus does not move.

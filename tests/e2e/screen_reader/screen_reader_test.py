@@ -14,7 +14,7 @@ import time
 import unittest
 import warnings
 
-from gi.repository import GLib
+from gi.repository import Atspi, GLib
 
 from desktop import Desktop
 import exact_model
@@ -72,11 +72,11 @@ def subtree(accessible):
 
 
 class EventLog:
-    """Every event the program sends, and the alerts as they become showing."""
+    """Every event the program sends, and the notifications (the red box) as they become showing."""
 
     def __init__(self):
         self.events = []         # (type, path of the source)
-        self.announcements = []  # (description, text) of an alert, read as it became showing
+        self.announcements = []  # (description, text) of a notification, read as it became showing
         pyatspi.Registry.registerEventListener(self.heard, "object", "window", "focus")
 
     def clear(self):
@@ -86,7 +86,7 @@ class EventLog:
     def heard(self, event):
         self.events.append((str(event.type), event.source.path))
         if event.type == "object:state-changed:showing" and event.detail1 == 1 \
-                and event.source.getRole() == pyatspi.ROLE_ALERT:
+                and event.source.getRole() == pyatspi.ROLE_NOTIFICATION:
             self.announcements.append((event.source.description, text_of(event.source)))
 
 
@@ -96,6 +96,9 @@ class ScreenReaderTest(unittest.TestCase):
         self.process = desktop.spawn(*PROGRAM)
         self.application = None
         self.assertTrue(wait_for(self.window_shows), "the program's window never reached the accessibility bus")
+        # The client keeps what it has read, as Orca's does, and believes
+        # only what the program's events tell it has changed.
+        self.application.set_cache_mask(Atspi.Cache.DEFAULT)
         self.window = self.application[0]
 
     def tearDown(self):
@@ -144,7 +147,7 @@ class ScreenReaderTest(unittest.TestCase):
         self.assertEqual(self.application.childCount, 1, "one window on the bus, the main one")
         self.assertEqual((self.window.getRole(), self.window.name), (pyatspi.ROLE_FRAME, "lepravo"))
 
-        alert = self.find(pyatspi.ROLE_ALERT, "messaggio di errore")
+        alert = self.find(pyatspi.ROLE_NOTIFICATION, "messaggio di errore")
         self.assertFalse(has_state(alert, pyatspi.STATE_SHOWING), "no message at start")
 
         for name in PANELS:
@@ -159,7 +162,7 @@ class ScreenReaderTest(unittest.TestCase):
 
     def test_each_message_is_announced_while_focus_stays(self):
         grafico = self.find(pyatspi.ROLE_PUSH_BUTTON, "grafico")
-        alert = self.find(pyatspi.ROLE_ALERT, "messaggio di errore")
+        alert = self.find(pyatspi.ROLE_NOTIFICATION, "messaggio di errore")
         self.assertTrue(has_state(grafico, pyatspi.STATE_FOCUSED))
         steps = [
             ("right after start", None, MESSAGE_A, False),
@@ -196,6 +199,31 @@ class ScreenReaderTest(unittest.TestCase):
         rabbits, foxes = exact_model.plot_points(PRESETS)
         self.assertEqual(plot.description, f"{len(rabbits)} punti; conigli da {min(rabbits)} a {max(rabbits)}, "
                                            f"volpi da {min(foxes)} a {max(foxes)}")
+
+    def test_a_control_shown_again_is_visible_to_a_client_that_saw_it_hidden(self):
+        # The plot, read while an error hid it, must be told visible again,
+        # and so must the box once hidden.
+        grafico = self.find(pyatspi.ROLE_PUSH_BUTTON, "grafico")
+        plot = self.find(pyatspi.ROLE_IMAGE, "traiettoria di conigli e volpi")
+        alert = self.find(pyatspi.ROLE_NOTIFICATION, "messaggio di errore")
+        self.press(grafico)
+        self.assertTrue(wait_for(lambda: has_state(alert, pyatspi.STATE_SHOWING)))
+        self.assertFalse(has_state(plot, pyatspi.STATE_VISIBLE), "the plot hides behind the message")
+        for name in PANELS:
+            self.press(self.find(pyatspi.ROLE_PUSH_BUTTON, name))
+        self.assertTrue(wait_for(lambda: self.box_texts() == PRESETS))
+        self.press(grafico)
+        self.assertTrue(wait_for(lambda: has_state(plot, pyatspi.STATE_SHOWING)))
+        self.settle()
+        self.assertTrue(has_state(plot, pyatspi.STATE_VISIBLE), "the plot, shown again")
+        self.assertFalse(has_state(alert, pyatspi.STATE_VISIBLE), "the message box, hidden")
+        self.press(self.find(pyatspi.ROLE_PUSH_BUTTON, "Condizioni iniziali"))
+        self.find(pyatspi.ROLE_TEXT, "A").queryEditableText().setTextContents("2")
+        self.press(grafico)
+        self.assertTrue(wait_for(lambda: has_state(alert, pyatspi.STATE_SHOWING)))
+        self.settle()
+        self.assertTrue(has_state(alert, pyatspi.STATE_VISIBLE), "the message box, shown again")
+        self.assertFalse(has_state(plot, pyatspi.STATE_VISIBLE), "the plot, hidden again")
 
     def test_the_hidden_second_window_stays_off_the_bus(self):
         main_window = {a.path for a in subtree(self.window)}
