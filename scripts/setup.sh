@@ -40,6 +40,7 @@ test_packages=(
   libbenchmark-dev libxcb-damage0-dev                             # the benchmarks
   xvfb xauth openbox xdotool x11-utils x11-apps imagemagick       # the end-to-end test in its own X server
   python3-pyatspi at-spi2-core dbus                               # the screen-reader test
+  orca locales                                                    # what Orca says, in Italian (localedef's sources)
   dpkg-dev file lintian desktop-file-utils appstream              # the Debian packages and their checks
   emscripten libstb-dev                                           # the page, built to WebAssembly
   chromium firefox-esr webkit2gtk-driver                          # the page in the three engines (WebKitGTK's MiniBrowser)

@@ -3,7 +3,8 @@
 # the same suites under ASan and UBSan, the arm64 build with its suites and
 # the end-to-end test under qemu, the Windows build with its suites and the
 # end-to-end test under Wine, the page built to WebAssembly with its suites
-# under node and in chromium, the Debian packages and the Windows installer,
+# under node and in three browsers, what Orca says of the program and the
+# page, the Debian packages and the Windows installer,
 # then bounded fuzzing runs. Warnings are errors in every build.
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -50,12 +51,13 @@ ctest --preset windows -j2
 part "windows end to end"
 scripts/windows_end_to_end.sh build/windows/src/app/lepravo.exe --gtest_brief=1
 
-# The page: the model's, the core's and the face's suites under node, and the
-# page in Debian's chromium, firefox-esr and WebKitGTK's MiniBrowser, driven
-# from npm (pinned in tests/web/package-lock.json; nothing downloads a
-# browser). Its pictures come from the ordinary build's model. The page's
-# suites spend most of their time waiting on their browsers, so more of them
-# run at once than there are cores.
+# The page: the model's, the core's and the face's suites under node, what
+# the Orca screen reader says of the page and of the ordinary build's
+# program, and the page in Debian's chromium, firefox-esr and WebKitGTK's
+# MiniBrowser, driven from npm (pinned in tests/web/package-lock.json;
+# nothing downloads a browser). Its pictures come from the ordinary build's
+# model. The page's suites spend much of their time waiting on their
+# browsers, so more of them run at once than there are cores.
 part "web build"
 configure web -DLEPRAVO_EXPECTED_PLOT="$PWD/build/default/tests/e2e/expected_plot"
 PLAYWRIGHT_SKIP_BROWSER_DOWNLOAD=1 PUPPETEER_SKIP_DOWNLOAD=1 npm ci --prefix tests/web --no-audit --no-fund --loglevel=error

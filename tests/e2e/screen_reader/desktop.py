@@ -87,22 +87,31 @@ class Desktop:
 
     def stop(self):
         for process in reversed(self.processes):
-            # The leader first, so that it can stop what it started; then
-            # whatever of its group is left.
-            if process.poll() is None:
-                process.terminate()
-                try:
-                    process.wait(5)
-                except subprocess.TimeoutExpired:
-                    process.kill()
-                    process.wait()
-            try:
-                os.killpg(process.pid, signal.SIGKILL)
-            except ProcessLookupError:
-                pass
+            self._end_group(process)
         self.processes.clear()
         reap_orphans()
         shutil.rmtree(self.home, ignore_errors=True)
+
+    def end(self, process):
+        """Ends a program started here, and whatever it started."""
+        self._end_group(process)
+        self.processes.remove(process)
+
+    @staticmethod
+    def _end_group(process):
+        # The leader first, so that it can stop what it started; then
+        # whatever of its group is left.
+        if process.poll() is None:
+            process.terminate()
+            try:
+                process.wait(5)
+            except subprocess.TimeoutExpired:
+                process.kill()
+                process.wait()
+        try:
+            os.killpg(process.pid, signal.SIGKILL)
+        except ProcessLookupError:
+            pass
 
     def run(self, *command):
         """Runs a command on this desktop and returns its output."""
