@@ -40,7 +40,7 @@ done
 # The median of one quantity over the runs in one file.
 quantity() { grep -o "$1=[0-9.]*" "$work/$2" | cut -d= -f2 | median; }
 ratio() { awk -v a="$1" -v b="$2" 'BEGIN { printf "%.2f", a / b }'; }
-for name in startup_ms peak_kib; do
+for name in startup_ms cpu_ms peak_kib; do
   ours=$(quantity "$name" lepravo)
   floor=$(quantity "$name" minimal)
   labelled=$(quantity "$name" labelled)

@@ -1,11 +1,12 @@
 // Starts a program on the current X display (no window manager) and reports
 // how long it took from exec until its first top-level window was both mapped
-// and drawn into, as the X server's damage events tell. With --after CMD it
-// then runs CMD (say, xdotool pressing a button), waits for the program to
-// settle and reports its peak resident memory.
+// and drawn into, as the X server's damage events tell, and the processor
+// time the program had spent by then. With --after CMD it then runs CMD (say,
+// xdotool pressing a button), waits for the program to settle and reports
+// its peak resident memory.
 //
 //   startup_probe [--after CMD] PROGRAM [ARGS...]
-//   prints: startup_ms=<ms> peak_kib=<KiB>
+//   prints: startup_ms=<ms> cpu_ms=<ms> peak_kib=<KiB>
 #include <xcb/damage.h>
 #include <xcb/xcb.h>
 
@@ -17,6 +18,7 @@
 #include <fstream>
 #include <memory>
 #include <set>
+#include <sstream>
 #include <string>
 #include <sys/wait.h>
 #include <thread>
@@ -33,6 +35,23 @@ long peakResidentKib(int pid)
         if (line.rfind("VmHWM:", 0) == 0)
             return std::strtol(line.c_str() + 6, nullptr, 10);
     return -1;
+}
+
+// The processor time, user and system, that the process has spent so far.
+double cpuMs(int pid)
+{
+    std::ifstream stat("/proc/" + std::to_string(pid) + "/stat");
+    std::string line;
+    std::getline(stat, line);
+    // The fields after the command's name, which ends in the last ')':
+    // state is the 3rd field of the line, utime and stime the 14th and 15th.
+    std::istringstream fields(line.substr(line.rfind(')') + 2));
+    std::string field;
+    for (int k = 3; k < 14; ++k)
+        fields >> field;
+    long userTicks = 0, systemTicks = 0;
+    fields >> userTicks >> systemTicks;
+    return 1000.0 * static_cast<double>(userTicks + systemTicks) / static_cast<double>(sysconf(_SC_CLK_TCK));
 }
 
 // Waits until some top-level window is mapped and damaged; false if the
@@ -104,6 +123,7 @@ int main(int argc, char** argv)
     }
     const bool painted = waitForFirstPaint(connection, damage->first_event);
     const double startupMs = std::chrono::duration<double, std::milli>(Clock::now() - start).count();
+    const double startupCpuMs = cpuMs(pid);
 
     if (painted && after) {
         if (std::system(after) != 0)
@@ -116,6 +136,6 @@ int main(int argc, char** argv)
     xcb_disconnect(connection);
     if (!painted)
         return 1;
-    std::printf("startup_ms=%.1f peak_kib=%ld\n", startupMs, peak);
+    std::printf("startup_ms=%.1f cpu_ms=%.0f peak_kib=%ld\n", startupMs, startupCpuMs, peak);
     return 0;
 }

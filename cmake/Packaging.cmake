@@ -13,8 +13,8 @@ endif()
 
 # Debian packages, one per architecture of the build:
 # lepravo_<version>_<arch>.deb. The dependencies are those of the program's
-# libraries (dpkg-shlibdeps) plus the font the window is drawn in and Qt's
-# reader of its icon, a plugin that no library of the program names.
+# libraries (dpkg-shlibdeps) plus the font the window is drawn in, which no
+# library of the program names.
 set(CPACK_GENERATOR DEB)
 set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
 set(CPACK_PACKAGE_DESCRIPTION [=[
@@ -32,7 +32,7 @@ set(CPACK_DEBIAN_PACKAGE_SECTION science)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 set(CPACK_DEBIAN_PACKAGE_HOMEPAGE ${LEPRAVO_HOMEPAGE})
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
-set(CPACK_DEBIAN_PACKAGE_DEPENDS "${LEPRAVO_FONT_PACKAGE}, ${LEPRAVO_ICON_PACKAGE}")
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "${LEPRAVO_FONT_PACKAGE}")
 set(CPACK_DEBIAN_PACKAGE_CONTROL_STRICT_PERMISSION ON)
 if(CMAKE_SYSTEM_PROCESSOR STREQUAL "aarch64")
   set(CPACK_DEBIAN_PACKAGE_ARCHITECTURE arm64)

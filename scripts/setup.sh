@@ -13,8 +13,8 @@ case "${1:-}" in
 esac
 
 # What the program needs at run time that its libraries do not name: the face
-# of its windows, and Qt's reader of its SVG icon, which Qt loads as a plugin.
-# CMakeLists.txt names them once for this script and for the package.
+# of its windows. CMakeLists.txt names it once for this script and for the
+# package.
 package_named() {
   local package
   package=$(sed -n "s/^set($1 \\([^ )]*\\)).*/\\1/p" CMakeLists.txt 2>/dev/null || true)
@@ -25,12 +25,11 @@ package_named() {
   echo "$package"
 }
 window_font_package=$(package_named LEPRAVO_FONT_PACKAGE)
-window_icon_package=$(package_named LEPRAVO_ICON_PACKAGE)
 
 # Building and running the program, on any architecture Debian has.
 packages=(
   cmake ninja-build g++
-  qt6-base-dev libgl-dev fonts-dejavu-core "$window_font_package" "$window_icon_package"
+  qt6-base-dev libgl-dev fonts-dejavu-core "$window_font_package"
 )
 
 # The tests, one line for each lane or tool that needs something of its own.
@@ -51,7 +50,6 @@ test_packages=(
 amd64_test_packages=(
   g++-aarch64-linux-gnu qemu-user                                 # the arm64 build, run under emulation
   qt6-base-dev:arm64 libgl-dev:arm64 libgtest-dev:arm64 libgmock-dev:arm64 libmpfr-dev:arm64
-  "$window_icon_package:arm64"                                    # the arm64 program's icon, read back end to end
   # the Windows build, run under Wine, and its installer; GoogleTest for
   # Windows is built from the sources Debian ships in googletest; the .exe's
   # icon is rendered from the SVG by librsvg and packed by ImageMagick

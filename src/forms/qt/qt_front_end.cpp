@@ -3,7 +3,9 @@
 
 #include <QApplication>
 #include <QIcon>
+#include <QImageReader>
 #include <QMessageBox>
+#include <QPixmap>
 #include <QPointer>
 
 #include <vector>
@@ -79,16 +81,25 @@ public:
     std::string executablePath() const override { return QCoreApplication::applicationFilePath().toStdString(); }
 
 private:
-    // A program installs its desktop file and its icon under its own name. The
-    // icon goes on every window (X11's _NET_WM_ICON), for the title bars and
-    // task bars that show a window's own; the desktop file's name is the
-    // window's application id, by which Wayland finds the icon. The icon built
-    // into the program stands in when no icon theme has one, as in a build tree.
+    // A program installs its desktop file and its icon under its own name; the
+    // desktop file's name is the window's application id, by which Wayland
+    // finds the icon in the theme. Every window carries the program's icon
+    // too (X11's _NET_WM_ICON), for the title bars and task bars that show a
+    // window's own: the sizes built into the program, ready made, read by
+    // Qt's own PNG reader. (Given a file, Qt would look for icon engines and
+    // load every image format plugin to guess the file's format, the SVG one
+    // among them.)
     static void showProgramIcon()
     {
         const QString name = QCoreApplication::applicationName();
         QGuiApplication::setDesktopFileName(name);
-        QApplication::setWindowIcon(QIcon::fromTheme(name, QIcon(QStringLiteral(":/%1.svg").arg(name))));
+        QIcon icon;
+        for (const int size : {16, 24, 32, 48, 64}) {
+            QImageReader png(QStringLiteral(":/icons/%1-%2.png").arg(name).arg(size), "png");
+            png.setAutoDetectImageFormat(false);
+            icon.addPixmap(QPixmap::fromImage(png.read()));
+        }
+        QApplication::setWindowIcon(icon);
     }
 
     std::unique_ptr<QApplication> application; // when this front end started Qt itself
