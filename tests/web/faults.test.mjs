@@ -1,5 +1,5 @@
 // The two arithmetic faults: the modal fault box with the program's name as
-// its caption, the stop icon and the message; the page behind it inert; the
+// its caption, the stop icon and the message; the page behind it out of reach; the
 // ways to close it; the focus back where it was; the program going on.
 import { after, before, describe, it } from 'node:test';
 import assert from 'node:assert/strict';
@@ -50,11 +50,11 @@ for (const { ratio } of densities) {
         const { page, problems, close } = await openPage(browser, { ratio });
         await raise(page);
         await faultBoxOpens(page);
-        const box = page.get('alertdialog', 'lepravo');
+        const box = page.get('dialog', 'lepravo');
         assert.equal(await box.count(), 1, 'the box is named after the program');
         assert.equal(await faultBoxText(page), `lepravo ${message} OK`);
         if (can.accessibilityTree) {
-          const dialog = (await accessibleNodes(page)).find((node) => node.role === 'alertdialog');
+          const dialog = (await accessibleNodes(page)).find((node) => node.role === 'dialog');
           assert.equal(dialog.description, message, 'and describes the box');
         }
         assert.ok(await redPixelsIn(page, box) > 200, 'the stop icon shows');
@@ -74,7 +74,7 @@ for (const { ratio } of densities) {
       });
     }
 
-    it('keeps the page behind inert and the focus on OK while it is open', async () => {
+    it('keeps the page behind out of reach and the focus on OK while it is open', async () => {
       const { page, close } = await openPage(browser, { ratio });
       const panel = await controls(page).costanti.box(); // out of reach once the box is open
       await raiseOverflow(page);
@@ -87,13 +87,18 @@ for (const { ratio } of densities) {
       assert.equal(await focusedName(page), 'OK');
       // A click on the panel behind it, where A's preset would replace 1e39, fills nothing in.
       await page.mouse.click(panel.x + panel.width / 2, panel.y + panel.height / 2);
+      assert.equal(await focusedName(page), 'OK', 'a press behind the box takes no focus from it');
+      // A screen reader in browse mode may still move the focus behind the
+      // box and press grafico there, which would raise the overflow again.
+      await controls(page).grafico.evaluate((button) => { button.focus(); button.click(); });
+      assert.equal(await focusedName(page), 'OK', 'the focus comes back to the box');
       if (can.accessibilityTree) {
-        const names = (await accessibleNodes(page)).map((node) => node.name);
-        assert.ok(names.includes('OK') && !names.includes('grafico'), 'assistive technology sees only the box');
-      } else {
-        assert.equal(await controls(page).grafico.count(), 0, 'assistive technology sees only the box');
+        const dialog = (await accessibleNodes(page)).find((node) => node.role === 'dialog');
+        assert.equal(dialog.properties.modal, true, 'assistive technology knows the box is modal');
       }
       await page.keyboard.press('Escape');
+      await settled(page);
+      assert.equal(await faultBoxShows(page), false, 'no second box: grafico was not pressed');
       assert.equal(await controls(page).inputs[0].value(), '1e39');
       assert.equal(await controls(page).grafico.evaluate((button) => button.disabled), false);
       await close();

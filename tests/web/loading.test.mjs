@@ -40,7 +40,7 @@ async function assertFaultCaption(page, caption) {
   await controls(page).inputs[0].fill('1e39');
   await pressGrafico(page);
   await faultBoxOpens(page);
-  assert.equal(await page.get('alertdialog', caption).count(), 1, `the fault box is named ${caption}`);
+  assert.equal(await page.get('dialog', caption).count(), 1, `the fault box is named ${caption}`);
 }
 
 // Requests for anything but the page itself; inline data is part of it.

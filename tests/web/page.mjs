@@ -116,7 +116,7 @@ export function controls(page) {
     coordinate: page.get('textbox', 'coordinate'),
     error: page.get('alert', 'messaggio di errore'),
     plot: page.get('img', 'traiettoria di conigli e volpi'),
-    faultBox: page.get('alertdialog'),
+    faultBox: page.get('dialog'),
     ok: button('OK'),
   };
 }

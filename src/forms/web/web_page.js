@@ -93,12 +93,15 @@ mergeInto(LibraryManager.library, {
       var box = Page.faultBox();
       box.ok.addEventListener('click', function () { box.dialog.close(); });
       box.dialog.addEventListener('keydown', function (event) {
-        if (event.key === 'Enter') {
+        if (event.key === 'Enter' || event.key === 'Escape') {
           event.preventDefault();
           box.dialog.close();
         }
       });
       box.dialog.addEventListener('close', Page.faultBoxClosed);
+      document.addEventListener('focusin', Page.keepInFaultBox);
+      document.addEventListener('mousedown', Page.keepInFaultBox, true);
+      document.addEventListener('click', Page.keepInFaultBox, true);
     },
 
     // Tab and Shift+Tab go round the window's Tab order; the fault box keeps
@@ -381,8 +384,27 @@ mergeInto(LibraryManager.library, {
       box.caption.textContent = fault.caption;
       box.text.textContent = fault.text;
       Page.keepView();
-      box.dialog.showModal();
+      box.dialog.show();
       box.ok.focus({ preventScroll: true });
+    },
+
+    // The box is modal by hand: the window behind takes no pointer, a press
+    // beside it takes no focus, Tab stays on OK (keyDown), and a screen
+    // reader's move of the focus or its click behind the box (from browse
+    // mode) is brought back or dropped; aria-modal keeps its review inside
+    // the box. A modal <dialog> would take the window out of the
+    // accessibility tree before the focus reached OK, and Orca, its last
+    // focus gone, would then announce the box not at all (Chromium) or only
+    // its button (Firefox).
+    keepInFaultBox: function (event) {
+      var box = Page.faultBox();
+      if (!box.dialog.open || box.dialog.contains(event.target)) return;
+      if (event.type === 'focusin') {
+        box.ok.focus({ preventScroll: true });
+      } else {
+        event.preventDefault();
+        event.stopPropagation();
+      }
     },
 
     // The fault box stands in the middle of what the user sees (the visual
@@ -420,6 +442,7 @@ mergeInto(LibraryManager.library, {
         Page.showNextFault();
         return;
       }
+      document.documentElement.classList.remove('lepravo-behind-fault');
       var focus = Page.focusBeforeFaults;
       Page.focusBeforeFaults = null;
       if (focus && focus.isConnected) focus.focus({ preventScroll: true });
@@ -625,7 +648,7 @@ mergeInto(LibraryManager.library, {
     return copy;
   },
 
-  // Modal: the rest of the page is inert while it is open, and the focus
+  // Modal: the window behind takes nothing while it is open, and the focus
   // goes back where it was when the last one closes. Boxes raised while one
   // is open follow it.
   page_show_fault_box__deps: ['$Page'],
@@ -633,6 +656,7 @@ mergeInto(LibraryManager.library, {
     Page.faults.push({ caption: UTF8ToString(caption), text: UTF8ToString(text) });
     if (Page.faultBox().dialog.open) return;
     if (!Page.focusBeforeFaults) Page.focusBeforeFaults = document.activeElement;
+    document.documentElement.classList.add('lepravo-behind-fault');
     Page.showNextFault();
   },
 });

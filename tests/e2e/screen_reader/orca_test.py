@@ -38,7 +38,6 @@ class Step:
     what: str  # what the student does, in words
     keys: list  # the keys pressed in turn, as xdotool names them
     once: list = field(default_factory=list)  # phrases said exactly once
-    at_least_once: list = field(default_factory=list)  # phrases said once or more (see the pages' fault box)
     wait: float = 4.0  # seconds to wait for the phrases to come
 
 
@@ -75,12 +74,13 @@ def program_steps():
     ]
 
 
-def page_steps(message, box_heard, fault):
+def page_steps(message):
     """The page in a browser: the same, with browse mode's g for the plot.
-    `message` is what the red box says, `box_heard(name, text)` what Tab to
-    an edit box says, `fault` the fault box's step. Keys typed into a box
-    wait until Orca has put itself in focus mode there: before, it would
-    take them as its own commands."""
+    `message` is what the red box says. Keys typed into a box wait until
+    Orca has put itself in focus mode there: before, it would take them as
+    its own commands."""
+    def box_heard(box, text):
+        return f"{box} campo inserimento {text}"
     return [
         Step("grafico with the boxes as they start", ["Return"], message),
         *[step for box, text in zip(BOXES, PRESETS)
@@ -92,29 +92,18 @@ def page_steps(message, box_heard, fault):
         Step("Tab to A", ["Tab"], [box_heard("A", "1.1")]),
         Step("type 1e39", typed("1e39")),
         Step("Shift+Tab back to grafico", ["shift+Tab"], ["grafico pulsante."]),
-        fault,
-        Step("OK", ["Return"]),
+        Step("grafico with a value too large to store", ["Return"],
+             ["lepravo dialogo", "Floating point overflow.", "OK pulsante."]),
+        Step("OK", ["Return"], ["grafico pulsante."]),
     ]
 
 
-# Orca 43 presents an ARIA alertdialog that Chromium adds to its tree, then
-# again as it moves the focus onto the OK button inside it, and again when
-# Chromium adds it a second time; Firefox gives the dialog as a dialog, and
-# Orca presents only the button it focuses. Neither is heard once: see the
-# README.
-CHROMIUM_FAULT = Step("grafico with a value too large to store", ["Return"],
-                      at_least_once=["allerta lepravo.", "Floating point overflow.", "OK pulsante."])
-FIREFOX_FAULT = Step("grafico with a value too large to store", ["Return"], ["OK pulsante."])
-
-
 def chromium_steps():
-    return page_steps(["messaggio di errore " + MESSAGE_A],
-                      lambda box, text: f"{box} campo inserimento {text}", CHROMIUM_FAULT)
+    return page_steps(["messaggio di errore " + MESSAGE_A])
 
 
 def firefox_steps():
-    return page_steps(["messaggio di errore.", MESSAGE_A + "."],
-                      lambda box, text: f"{box} campo inserimento {text}", FIREFOX_FAULT)
+    return page_steps(["messaggio di errore.", MESSAGE_A + "."])
 
 
 class Speech:
@@ -168,7 +157,7 @@ def check(speech, desktop, target):
     """Runs the target's steps under Orca; the failures, in words."""
     failures = []
 
-    def judge(what, said, once, at_least_once=()):
+    def judge(what, said, once):
         print(f"# {target.name}: {what}")
         for text in said:
             print(f"    {text!r}")
@@ -177,16 +166,12 @@ def check(speech, desktop, target):
         for phrase in once:
             if times(said, phrase) != 1:
                 failures.append(f"{target.name}: {what}: {phrase!r} said {times(said, phrase)} times, not once")
-        for phrase in at_least_once:
-            if times(said, phrase) == 0:
-                failures.append(f"{target.name}: {what}: {phrase!r} never said")
 
     process = desktop.spawn(*target.command)
     try:
         judge("it starts", speech.after(lambda: None, target.started, 20), target.started)
         for step in target.steps:
-            judge(step.what, speech.after(keys(step.keys), step.once + step.at_least_once, step.wait),
-                  step.once, step.at_least_once)
+            judge(step.what, speech.after(keys(step.keys), step.once, step.wait), step.once)
     finally:
         desktop.end(process)
     return failures
