@@ -85,24 +85,36 @@ async function press(keyboard, combination) {
 // Firefox's accessibility tree names the ARIA role img by its newer name.
 const firefoxRoles = { img: 'image' };
 
-// Found by the role and name query, again whenever the element found last
-// has left the page or hides (the page replaces some), as that query costs
-// a few hundred milliseconds each time.
+// Firefox's own role and name query (WebDriver BiDi's accessibility
+// locator), from the document. Puppeteer's ::-p-aria selector comes to the
+// same query through a script it runs in the page, at several times the cost.
+async function byRoleAndName(page, role, name) {
+  const document = await page.evaluateHandle(() => window.document);
+  const found = [];
+  for await (const element of document.queryAXTree(name, firefoxRoles[role] ?? role)) found.push(element);
+  return found;
+}
+
+// Found by role and name, again whenever the element found last has left
+// the page or hides (the page replaces some), as the query costs tens of
+// milliseconds; waited for, as a selector is, for 5 s at most.
 function control(page, role, name) {
-  const query = `${name === undefined ? '' : `[name="${name}"]`}[role="${firefoxRoles[role] ?? role}"]`;
-  const selector = `::-p-aria(${query})`;
+  const what = `${role} ${name ?? ''}`;
   let found = null;
   const stillThere = (handle) => handle.evaluate((e) => e.isConnected && e.checkVisibility()).catch(() => false);
   const element = async () => {
     if (found && await stillThere(found)) return found;
-    found = await page.waitForSelector(selector, { timeout: 5000 });
-    if (!found) throw new Error(`no ${role} ${name ?? ''}`);
-    return found;
+    const deadline = Date.now() + 5000;
+    for (;;) {
+      [found] = await byRoleAndName(page, role, name);
+      if (found) return found;
+      if (Date.now() > deadline) throw new Error(`no ${what}`);
+      await new Promise((later) => setTimeout(later, 20));
+    }
   };
   const focus = async () => (await element()).focus();
   return {
-    selector,
-    count: async () => (await page.$$(selector)).length,
+    count: async () => (await byRoleAndName(page, role, name)).length,
     box: async () => (await element()).boundingBox(),
     click: async (offset) => (await element()).click(offset ? { offset } : {}),
     // As Playwright fills a box: all its text selected, then the new text
