@@ -363,15 +363,12 @@ function pressed(chain, combination) {
   return chain;
 }
 
-// The page's elements that a role query can see (rendered, and not hidden
-// from assistive technology: not aria-hidden, and not made inert by a modal
-// dialog, which a screen reader cannot reach though WebKitWebDriver's
-// computed role and label still answer for it), each with its start tag.
+// The page's elements that a role query can see (rendered, and not
+// aria-hidden, which WebKitWebDriver's computed role and label still answer
+// for), each with its start tag.
 function rendered() {
-  const modal = document.querySelector('dialog:modal');
   return [...document.querySelectorAll('*')]
-    .filter((element) => element.checkVisibility({ visibilityProperty: true }) && !element.closest('[aria-hidden="true"]')
-      && (!modal || modal.contains(element)))
+    .filter((element) => element.checkVisibility({ visibilityProperty: true }) && !element.closest('[aria-hidden="true"]'))
     .map((element) => [element, element.cloneNode(false).outerHTML]);
 }
 
