@@ -410,15 +410,21 @@ function intoView(element) {
   element.scrollIntoView({ block: 'nearest', inline: 'nearest', behavior: 'instant' });
 }
 
-// A control found anew at each use, as the page may have replaced it; its
-// actions wait up to 5 s for it to be there, alone.
+// A control found again whenever the element found last has left the page
+// or hides (the page replaces some), as finding it asks the driver a
+// question for each element of its role; its actions wait up to 5 s for it
+// to be there, alone.
 function control(inTab, roles, role, name) {
   const what = name === undefined ? role : `${role} "${name}"`;
+  let last = null;
+  const stillThere = (webdriver) => last && run(webdriver, (e) => e.isConnected && e.checkVisibility(), last).catch(() => false);
   const one = async (job) => {
     for (const deadline = Date.now() + 5000; ; await pause(20)) {
       const found = await inTab(async (webdriver) => {
+        if (await stillThere(webdriver)) return { done: await job(webdriver, last) };
         const elements = await matching(webdriver, roles, role, name);
-        return elements.length === 1 ? { done: await job(webdriver, elements[0]) } : { count: elements.length };
+        last = elements.length === 1 ? elements[0] : null;
+        return last ? { done: await job(webdriver, last) } : { count: elements.length };
       });
       if ('done' in found) return found.done;
       if (found.count > 1) throw new Error(`${found.count} elements are ${what}`);
