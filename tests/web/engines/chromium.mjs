@@ -88,8 +88,17 @@ function control(locator) {
 
 const pause = (ms) => new Promise((later) => setTimeout(later, ms));
 
+// After the page's next two frames.
+function framesLater(session) {
+  return session.send('Runtime.evaluate', {
+    expression: 'new Promise((done) => requestAnimationFrame(() => requestAnimationFrame(done)))', awaitPromise: true,
+  });
+}
+
 // One finger, or two for a pinch, through the DevTools protocol: each step is
-// a touch event as a screen sends it, 16 ms apart.
+// a touch event as a screen sends it, 16 ms apart, or once the page has
+// drawn the frames after the last on a busy machine, which would otherwise
+// take a burst of them as a short gesture.
 function touchscreen(session) {
   const send = (type, points) => session.send('Input.dispatchTouchEvent', {
     type, touchPoints: points.map(([x, y], id) => ({ x, y, id, radiusX: 1, radiusY: 1, force: 1 })),
@@ -98,7 +107,7 @@ function touchscreen(session) {
     for (let k = 1; k <= steps; ++k) {
       await send('touchMove', from.map(([x, y], finger) => [
         x + (to[finger][0] - x) * k / steps, y + (to[finger][1] - y) * k / steps]));
-      await pause(16);
+      await Promise.all([pause(16), framesLater(session)]);
     }
   };
   return {
@@ -123,9 +132,7 @@ function touchscreen(session) {
       await pause(ms);
       mouse('mouseReleased', 0);
       await pause(50);
-      await session.send('Runtime.evaluate', {
-        expression: 'new Promise((done) => requestAnimationFrame(() => requestAnimationFrame(done)))', awaitPromise: true,
-      });
+      await framesLater(session);
       await session.send('Emulation.setEmitTouchEventsForMouse', { enabled: false });
     },
     swipe: async ([x0, y0], [x1, y1]) => {
