@@ -105,9 +105,9 @@ export async function settled(page) {
 export const inputNames = ['A', 'B', 'C', 'F', 'conigli', 'volpi', 'iterazioni'];
 export const presetTexts = ['1.1', '0.001', '0.99', '0.0002', '80', '70', '500'];
 
-// The page's controls, one finder each for the page's life, so that an
-// engine that keeps what it found last (Firefox's role queries are slow)
-// keeps it from one use to the next.
+// The page's controls, one finder each for the page's life, so that the
+// engines that keep what they found last (Firefox, WebKit) keep it from one
+// use to the next.
 const controlsOf = new WeakMap();
 
 export function controls(page) {
