@@ -19,6 +19,10 @@ export async function launch() {
     protocol: 'webDriverBiDi',
     executablePath: process.env.LEPRAVO_FIREFOX || '/usr/bin/firefox-esr',
     headless: true,
+    // Every test opens its own tab on a file: page. Firefox ends the process
+    // that loads file: pages with the last such tab and starts another for
+    // the next: kept alive, each tab loads in about half the time.
+    extraPrefsFirefox: { 'dom.ipc.keepProcessesAlive.file': 1 },
   });
   return {
     open: (options) => openTab(browser, options),
