@@ -1,5 +1,8 @@
 #!/usr/bin/env bash
-# Runs each fuzzer of the fuzz build for a bounded time from its seeds.
+# Runs each fuzzer of the fuzz build from its seeds for a bounded time: the
+# given seconds of one core each. They all run at once; where there are fewer
+# cores than fuzzers, for longer in proportion, so that each still gets its
+# share of a core for that long.
 # Any crash, sanitizer finding or leak fails the run.
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -10,13 +13,28 @@ work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 
 names=(conversions leggidati extended)
+cores=$(nproc)
+((cores < ${#names[@]})) || cores=${#names[@]}
+wall=$(((seconds * ${#names[@]} + cores - 1) / cores))
+
+declare -A running
 for name in "${names[@]}"; do
-  corpus=$work/$name
-  log=$work/$name.log
-  mkdir "$corpus"
-  echo "fuzzing $name for ${seconds}s"
-  build/fuzz/fuzz/${name}_fuzzer -max_total_time="$seconds" -max_len=12000 -print_final_stats=0 \
-    "$corpus" "fuzz/seeds/$name" 2>"$log" || { tail -n 40 "$log"; exit 1; }
-  grep -E '^Done' "$log"
+  mkdir "$work/$name"
+  echo "fuzzing $name for ${wall}s, ${#names[@]} fuzzers on $cores cores"
+  build/fuzz/fuzz/${name}_fuzzer -max_total_time="$wall" -max_len=12000 -print_final_stats=0 \
+    "$work/$name" "fuzz/seeds/$name" 2>"$work/$name.log" &
+  running[$name]=$!
 done
-echo "fuzzing: ${#names[@]} passed, 0 failed"
+
+failed=0
+for name in "${names[@]}"; do
+  if wait "${running[$name]}"; then
+    echo "$name: $(grep -E '^Done' "$work/$name.log")"
+  else
+    echo "$name failed:"
+    tail -n 40 "$work/$name.log"
+    failed=$((failed + 1))
+  fi
+done
+echo "fuzzing: $((${#names[@]} - failed)) passed, $failed failed"
+((failed == 0))
