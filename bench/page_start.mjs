@@ -3,6 +3,8 @@
 // browser draws as soon as it has parsed it. Both are opened from disk,
 // alternately, each in a fresh tab, in the engine the tests' driver layer
 // chooses (LEPRAVO_ENGINE=chromium, firefox or webkit; tests/web/driver.mjs).
+// Firefox keeps there the process that loads file: pages from one tab to the
+// next, so that neither page pays for starting it.
 // The time is the page's own first contentful paint (the Paint Timing API),
 // read once the page has loaded: no script runs before the page's, which
 // classic WebDriver cannot give. Nothing in either page is contentful before
