@@ -8,9 +8,10 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 seconds=${1:-30}
 
-# Each fuzzer's corpus and log live here, removed however the run ends.
+# Each fuzzer's corpus and log live here, removed however the run ends,
+# and no fuzzer outlives the run.
 work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
+trap 'kill $(jobs -p) 2>/dev/null; rm -rf "$work"' EXIT
 
 names=(conversions leggidati extended)
 cores=$(nproc)
