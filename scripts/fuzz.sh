@@ -11,17 +11,17 @@ seconds=${1:-30}
 # Each fuzzer's corpus and log live here, removed however the run ends,
 # and no fuzzer outlives the run.
 work=$(mktemp -d)
-trap 'kill $(jobs -p) 2>/dev/null; rm -rf "$work"' EXIT
+trap 'kill $(jobs -pr) 2>/dev/null || true; rm -rf "$work"' EXIT
 
 names=(conversions leggidati extended)
 cores=$(nproc)
 ((cores < ${#names[@]})) || cores=${#names[@]}
 wall=$(((seconds * ${#names[@]} + cores - 1) / cores))
 
+echo "fuzzing ${names[*]} at once for ${wall}s on $cores cores"
 declare -A running
 for name in "${names[@]}"; do
   mkdir "$work/$name"
-  echo "fuzzing $name for ${wall}s, ${#names[@]} fuzzers on $cores cores"
   build/fuzz/fuzz/${name}_fuzzer -max_total_time="$wall" -max_len=12000 -print_final_stats=0 \
     "$work/$name" "fuzz/seeds/$name" 2>"$work/$name.log" &
   running[$name]=$!
