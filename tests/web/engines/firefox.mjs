@@ -45,13 +45,19 @@ async function openTab(browser, { ratio = 1, url, width = 900, height = 560, bef
   await page.setViewport({ width, height, deviceScaleFactor: ratio });
   if (beforeLoad) await page.evaluateOnNewDocument(beforeLoad);
   await page.goto(url);
+  let ownUse = false; // whether a suite reached past the layer, into Puppeteer
   return {
     ratio,
     problems,
-    puppeteer: page, // what only this engine has, for the suites that stay here
-    // A page loaded again into a tab costs Firefox more than a new tab: each
-    // load made the next tests' role queries slower.
-    reusable: () => false,
+    // What only this engine has, for the suites that stay here.
+    get puppeteer() { ownUse = true; return page; },
+    load: async (next) => {
+      problems.length = 0;
+      // A later tab may have taken the keyboard since this one was closed.
+      await page.bringToFront();
+      await page.goto(next);
+    },
+    reusable: () => !ownUse,
     evaluate: (fn, arg) => page.evaluate(fn, arg),
     waitFor: (fn, arg) => page.waitForFunction(fn, { timeout: 5000 }, arg),
     get: (role, name) => control(page, role, name),
