@@ -44,6 +44,11 @@
 //   touch              (where can.touch) tap(x, y); hold(x, y, ms) as a
 //                      finger kept still; down(x, y), move(x, y), up(); a
 //                      swipe(from, to) and a pinch(centre, scale)
+//   accessibleNodes()  (where can.accessibilityTree) the engine's whole
+//                      accessibility tree, its nodes that are not ignored,
+//                      each { role, name, description, value, properties:
+//                      { name: value }, text } with `text` the names of the
+//                      static text below it, joined
 //   screen()           -> { width, height, at(x, y) -> [r, g, b] }: what
 //                      the viewport shows, one pixel per device pixel
 //   reusable()         whether load() gives a page as fresh as a new tab's,

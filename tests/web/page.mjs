@@ -256,22 +256,9 @@ export async function focusedName(page) {
   return page.evaluate(() => document.activeElement.getAttribute('aria-label') || document.activeElement.textContent);
 }
 
-// What assistive technology gets from the page: Chromium's accessibility
-// tree, its nodes that are not ignored, each { role, name, description,
-// value, properties: { name: value }, text } with `text` the names of its
-// static text below it, joined.
+// What assistive technology gets from the page, where the engine gives its
+// whole accessibility tree (see ./driver.mjs).
 export async function accessibleNodes(page) {
   if (!can.accessibilityTree) throw new Error(`${engineName} gives no accessibility tree: skip on can.accessibilityTree`);
-  const { nodes } = await page.session.send('Accessibility.getFullAXTree');
-  const byId = new Map(nodes.map((node) => [node.nodeId, node]));
-  const textBelow = (node) => (node.childIds || []).map((id) => byId.get(id)).filter(Boolean)
-    .map((child) => (child.role?.value === 'StaticText' ? child.name?.value ?? '' : textBelow(child))).join('');
-  return nodes.filter((node) => !node.ignored).map((node) => ({
-    role: node.role?.value,
-    name: node.name?.value ?? '',
-    description: node.description?.value ?? '',
-    value: node.value?.value,
-    properties: Object.fromEntries((node.properties || []).map((p) => [p.name, p.value?.value])),
-    text: textBelow(node),
-  }));
+  return page.accessibleNodes();
 }

@@ -68,6 +68,7 @@ async function openTab(browser, { ratio = 1, url, width = 900, height = 560, tou
       insertText: (text) => page.keyboard.insertText(text),
     },
     touch: touch ? touchscreen(session) : null,
+    accessibleNodes: () => accessibleNodes(session),
     screen: async () => decodePng(await page.screenshot()),
     close: () => context.close(),
   };
@@ -84,6 +85,25 @@ function control(locator) {
     focus: () => locator.focus(),
     evaluate: (fn, arg) => locator.evaluate(fn, arg),
   };
+}
+
+// Chromium's accessibility tree, its nodes that are not ignored, each
+// { role, name, description, value, properties: { name: value }, text } with
+// `text` the names of its static text below it, joined. Reading it changes
+// nothing in the page, so the tab can take the next test's page.
+async function accessibleNodes(session) {
+  const { nodes } = await session.send('Accessibility.getFullAXTree');
+  const byId = new Map(nodes.map((node) => [node.nodeId, node]));
+  const textBelow = (node) => (node.childIds || []).map((id) => byId.get(id)).filter(Boolean)
+    .map((child) => (child.role?.value === 'StaticText' ? child.name?.value ?? '' : textBelow(child))).join('');
+  return nodes.filter((node) => !node.ignored).map((node) => ({
+    role: node.role?.value,
+    name: node.name?.value ?? '',
+    description: node.description?.value ?? '',
+    value: node.value?.value,
+    properties: Object.fromEntries((node.properties || []).map((p) => [p.name, p.value?.value])),
+    text: textBelow(node),
+  }));
 }
 
 const pause = (ms) => new Promise((later) => setTimeout(later, ms));
