@@ -87,10 +87,9 @@ function control(locator) {
   };
 }
 
-// Chromium's accessibility tree, its nodes that are not ignored, each
-// { role, name, description, value, properties: { name: value }, text } with
-// `text` the names of its static text below it, joined. Reading it changes
-// nothing in the page, so the tab can take the next test's page.
+// The layer's accessibleNodes() (../driver.mjs), from Chromium's own tree.
+// Reading it changes nothing in the page, so the tab can take the next
+// test's page.
 async function accessibleNodes(session) {
   const { nodes } = await session.send('Accessibility.getFullAXTree');
   const byId = new Map(nodes.map((node) => [node.nodeId, node]));
