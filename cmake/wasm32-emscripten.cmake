@@ -12,6 +12,17 @@
 #    enclosing handler or out of the function, and on a freshly opened page a
 #    fault escaped its box. The model's run costs the same either way
 #    (bench/web_model.sh);
+#  - binaryen, the optimizer that runs at the link, inlines every function
+#    that has one caller, whatever its size, and so makes one function of the
+#    reading of the boxes, the iteration and the rounding (30-odd locals, two
+#    long loops and a call in every step). WebKit's JavaScriptCore (2.50)
+#    compiles such a function on a thread of its own while its interpreter
+#    runs it, and moving the loop into the compiled code may lose the values
+#    of some locals: on one page load in fifty or so, the run of the presets
+#    ended in "Floating point overflow." or drew a wrong trajectory. The
+#    model's functions as the compiler leaves them (20 locals at most) were
+#    never seen to lose a value in thousands of fresh runs, so a function
+#    with one caller is inlined only when it is small;
 #  - the test programs' emulator: emcmake gives node a flag that node 20
 #    refuses, so node is named here, bare.
 # Every program carries its WebAssembly inside its JavaScript: the page must
@@ -19,7 +30,8 @@
 # for a file beside the program, which node's fetch cannot read.
 set(CMAKE_CXX_FLAGS_INIT "-fexceptions")
 set(CMAKE_C_FLAGS_INIT "-fexceptions")
-set(CMAKE_EXE_LINKER_FLAGS_INIT "-fexceptions -sSINGLE_FILE")
+set(CMAKE_EXE_LINKER_FLAGS_INIT
+    "-fexceptions -sSINGLE_FILE -sBINARYEN_EXTRA_PASSES=--one-caller-inline-max-function-size=100")
 
 find_program(LEPRAVO_NODE NAMES node nodejs REQUIRED)
 set(CMAKE_CROSSCOMPILING_EMULATOR ${LEPRAVO_NODE})

@@ -1,33 +1,10 @@
 #pragma once
 
-// A fixed set of whole runs reduced to one hash: the same picture on every
-// CPU and every system. The runs: the presets at 19999 steps, an overflow, an
-// invalid rounding, extreme texts, a step whose rounding depends on the order
-// of the products, and a few hundred random inputs from a fixed seed.
+// The digest's runs (digest_runs.h) through the fixture's fake window.
+#include "digest_runs.h"
 #include "model_fixture.h"
-
-#include <array>
-#include <cstdint>
-#include <functional>
-#include <string>
-#include <vector>
-
-// The seven texts of a run, in the order of the boxes.
-using RunTexts = std::array<std::string, 7>;
-
-// The hash of the runs as the model computes them, wherever it runs.
-inline constexpr std::uint64_t storedDigest = 0x7370'FE3A'003A'6AE3;
 
 class Digest : public ModelFixture {
 protected:
-    // The hash of each run, in order: `run` computes it from the seven texts
-    // that `window` holds.
-    std::vector<std::uint64_t> digestsOf(const std::function<void()>& run);
-
-    // The hashes of all runs as one.
-    static std::uint64_t combined(const std::vector<std::uint64_t>& digests);
-
-private:
-    // The hash of one run: how it ended, then everything it stored.
-    std::uint64_t digestOf(const RunTexts& texts, const std::function<void()>& run);
+    std::vector<std::uint64_t> digestsOf(const std::function<void()>& run) { return ::digestsOf(window, run); }
 };

@@ -1,7 +1,8 @@
-#include "digest.h"
+#include "digest_runs.h"
 
 #include "faults.h"
 #include "simulation.h"
+#include "state.h"
 
 #include <algorithm>
 #include <random>
@@ -98,12 +99,13 @@ std::vector<RunTexts> digestRuns()
     return runs;
 }
 
-} // namespace
-
-std::uint64_t Digest::digestOf(const RunTexts& texts, const std::function<void()>& run)
+// The hash of one run from a zero model state: how it ended, then
+// everything it stored.
+std::uint64_t digestOf(FakeWindow& window, const RunTexts& texts, const std::function<void()>& run)
 {
-    SetUp();
+    stato = ModelState{};
     window.texts = texts;
+    window.calls.clear();
     std::uint8_t ending = 0;
     try {
         run();
@@ -128,15 +130,17 @@ std::uint64_t Digest::digestOf(const RunTexts& texts, const std::function<void()
     return hash.value;
 }
 
-std::vector<std::uint64_t> Digest::digestsOf(const std::function<void()>& run)
+} // namespace
+
+std::vector<std::uint64_t> digestsOf(FakeWindow& window, const std::function<void()>& run)
 {
     std::vector<std::uint64_t> digests;
     for (const RunTexts& texts : digestRuns())
-        digests.push_back(digestOf(texts, run));
+        digests.push_back(digestOf(window, texts, run));
     return digests;
 }
 
-std::uint64_t Digest::combined(const std::vector<std::uint64_t>& digests)
+std::uint64_t combined(const std::vector<std::uint64_t>& digests)
 {
     Hash hash;
     for (std::uint64_t digest : digests)
