@@ -14,7 +14,8 @@ import { join } from 'node:path';
 import { pathToFileURL } from 'node:url';
 import { launch } from './page.mjs';
 
-const starts = 150;
+// In batches, each well within a driver's time for one script (WebDriver's is 30 s).
+const batches = 5, startsInABatch = 30, starts = batches * startsInABatch;
 
 let browser, folder;
 before(async () => {
@@ -42,7 +43,8 @@ it(`computes the stored digest in each of ${starts} fresh starts`, async () => {
   const page = join(folder, 'model.html');
   writeFileSync(page, `<!doctype html><meta charset="utf-8"><title>model</title><script>${program}</script>`);
   const tab = await browser.open({ url: pathToFileURL(page).href });
-  const printed = await tab.evaluate(startAfresh, starts);
+  const printed = [];
+  for (let batch = 0; batch < batches; ++batch) printed.push(...await tab.evaluate(startAfresh, startsInABatch));
   await tab.close();
   const [stored] = printed[0].split(' ').slice(1);
   const wrong = printed.map((line, start) => ({ line, start })).filter(({ line }) => line !== `${stored} ${stored}`);
