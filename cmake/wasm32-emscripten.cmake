@@ -18,8 +18,9 @@
 #    long loops and a call in every step). WebKit's JavaScriptCore (2.50)
 #    compiles such a function on a thread of its own while its interpreter
 #    runs it, and moving the loop into the compiled code may lose the values
-#    of some locals: on one page load in fifty or so, the run of the presets
-#    ended in "Floating point overflow." or drew a wrong trajectory. The
+#    of some locals: on a few page loads in two hundred, the run of the
+#    presets ended in a false "Floating point overflow." or "Invalid floating
+#    point operation.", and the model's runs alone stored other series. The
 #    model's functions as the compiler leaves them (20 locals at most) were
 #    never seen to lose a value in thousands of fresh runs, so a function
 #    with one caller is inlined only when it is small;

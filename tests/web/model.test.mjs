@@ -46,7 +46,7 @@ it(`computes the stored digest in each of ${starts} fresh starts`, async () => {
   const printed = [];
   for (let batch = 0; batch < batches; ++batch) printed.push(...await tab.evaluate(startAfresh, startsInABatch));
   await tab.close();
-  const [stored] = printed[0].split(' ').slice(1);
+  const stored = printed[0].split(' ')[1];
   const wrong = printed.map((line, start) => ({ line, start })).filter(({ line }) => line !== `${stored} ${stored}`);
   assert.match(stored, /^[0-9a-f]{16}$/, `the program printed "${printed[0]}"`);
   assert.deepEqual(wrong, [], `${wrong.length} of ${starts} starts computed another digest than ${stored}`);
